@@ -1,5 +1,6 @@
 #include "res/Pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -26,26 +27,49 @@ namespace {
 
 constexpr std::array ICON_IDS{128, 131, 132, 142, 145, 149, 160, 175};
 
+QString DrawingPath(int id) {
+    return QStringLiteral(":/pictures/%1.svg").arg(id);
+}
+
+// One drawing, parsed when it is first drawn: a window's icons are made with the window but
+// need not be read before it is on screen.
+class Drawing {
+public:
+    explicit Drawing(int id) : id_(id) {}
+    QSvgRenderer& Renderer() {
+        if (!renderer_)
+            renderer_ = std::make_unique<QSvgRenderer>(DrawingPath(id_));
+        return *renderer_;
+    }
+
+private:
+    int id_;
+    std::unique_ptr<QSvgRenderer> renderer_;
+};
+
 // Renders one SVG drawing at whatever size is asked, keeping its aspect ratio. Our own
 // engine rather than Qt's SVG icon plugin: nothing depends on a plugin being found at run
 // time, and the tray's D-Bus export gets a list of real sizes to choose from.
 class SvgIconEngine : public QIconEngine {
 public:
-    SvgIconEngine(std::shared_ptr<QSvgRenderer> renderer, QList<QSize> sizes)
-        : renderer_(std::move(renderer)), sizes_(std::move(sizes)) {}
+    SvgIconEngine(std::shared_ptr<Drawing> drawing, QList<QSize> sizes)
+        : drawing_(std::move(drawing)), sizes_(std::move(sizes)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        QSvgRenderer& renderer = drawing_->Renderer();
+        if (!renderer.isValid())
+            return;
         QRectF box = rect;
-        QSizeF own = renderer_->defaultSize();
+        QSizeF own = renderer.defaultSize();
         own.scale(box.size(), Qt::KeepAspectRatio);
         box = QRectF(box.center() - QPointF(own.width() / 2, own.height() / 2), own);
         if (mode == QIcon::Disabled) {
             painter->save();
             painter->setOpacity(painter->opacity() * 0.4);
-            renderer_->render(painter, box);
+            renderer.render(painter, box);
             painter->restore();
         } else {
-            renderer_->render(painter, box);
+            renderer.render(painter, box);
         }
     }
 
@@ -79,28 +103,22 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(renderer_, sizes_); }
+    QIconEngine* clone() const override { return new SvgIconEngine(drawing_, sizes_); }
     QString key() const override { return QStringLiteral("linkpanel-svg"); }
 
 private:
-    std::shared_ptr<QSvgRenderer> renderer_;
+    std::shared_ptr<Drawing> drawing_;
     QList<QSize> sizes_;
     QHash<QString, QPixmap> rendered_;
 };
 
-std::shared_ptr<QSvgRenderer> Drawing(int id) {
-    EnsureResources();
-    auto renderer = std::make_shared<QSvgRenderer>(QStringLiteral(":/pictures/%1.svg").arg(id));
-    return renderer->isValid() ? renderer : nullptr;
-}
-
 QIcon Icon(int id, QList<QSize> sizes) {
     if (std::find(ICON_IDS.begin(), ICON_IDS.end(), id) == ICON_IDS.end())
         return {};
-    auto renderer = Drawing(id);
-    if (!renderer)
+    EnsureResources();
+    if (!QFile::exists(DrawingPath(id)))
         return {};
-    return QIcon(new SvgIconEngine(std::move(renderer), std::move(sizes)));
+    return QIcon(new SvgIconEngine(std::make_shared<Drawing>(id), std::move(sizes)));
 }
 
 }  // namespace
@@ -116,8 +134,9 @@ QIcon WindowIconResource(int id) {
 QPixmap BitmapResource(int id) {
     if (id != 170)
         return {};
-    auto renderer = Drawing(id);
-    if (!renderer)
+    EnsureResources();
+    QSvgRenderer renderer(DrawingPath(id));
+    if (!renderer.isValid())
         return {};
     qreal ratio = 1.0;
     if (QGuiApplication::primaryScreen())
@@ -127,7 +146,7 @@ QPixmap BitmapResource(int id) {
     {
         QPainter painter(&pm);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(pm.size())));
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pm.size())));
     }
     pm.setDevicePixelRatio(ratio);
     return pm;

@@ -1,9 +1,9 @@
 #include "ui/CDialog.h"
 
+#include <qdrawutil.h>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <qdrawutil.h>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -58,7 +58,8 @@ public:
             if (!frameLoaded_) {
                 frameLoaded_ = true;
                 QImageReader reader(
-                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                    QStringLiteral(
+                        ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
                     "png");
                 reader.setAutoDetectImageFormat(false);
                 frame_ = QPixmap::fromImage(reader.read());
@@ -189,15 +190,11 @@ void CDialog::Build() {
     setWindowTitle(QString::fromLatin1(t.caption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    const QFont font = DialogFont(t.fontFace, t.fontPoints);
-    setFont(font);
-    units_ = DialogBaseUnits(font);
-    setFixedSize(DialogUnitsToPixels(units_, 0, 0, t.width, t.height).size());
+    setFont(DialogFont(t.fontFace, t.fontPoints));
 
     for (const ControlTemplate& c : t.controls) {
         const QString text = QString::fromLatin1(c.text);
         QWidget* w = nullptr;
-        QRect rect = DialogUnitsToPixels(units_, c.x, c.y, c.width, c.height);
         switch (c.kind) {
             case ControlKind::PushButton:
             case ControlKind::DefaultPushButton: {
@@ -238,9 +235,7 @@ void CDialog::Build() {
                 w = new QRadioButton(text, this);
                 break;
             case ControlKind::DropDownList:
-                // The box's height is that of its opened list; the closed box is one line.
                 w = new QComboBox(this);
-                rect.setHeight(w->sizeHint().height());
                 break;
             case ControlKind::Icon: {
                 auto* l = new IconControl(this);
@@ -250,17 +245,12 @@ void CDialog::Build() {
             }
             case ControlKind::Bitmap: {
                 auto* l = new QLabel(this);
-                const QPixmap pixmap = BitmapResource(c.resource);
-                l->setPixmap(pixmap);
                 l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-                const int frame = 2 * l->frameWidth();
-                const QSizeF own = pixmap.deviceIndependentSize();
-                rect.setSize(QSize(qRound(own.width()) + frame, qRound(own.height()) + frame));
                 w = l;
                 break;
             }
         }
-        w->setGeometry(rect);
+        placed_.push_back({w, &c});
         if (c.styles & STYLE_HIDDEN) {
             w->hide();
         }
@@ -273,6 +263,44 @@ void CDialog::Build() {
     }
     MapCommand(IDOK, ControlEvent::Clicked, [this] { OnOK(); });
     MapCommand(IDCANCEL, ControlEvent::Clicked, [this] { OnCancel(); });
+}
+
+void CDialog::LayOut() {
+    if (laidOut_) {
+        return;
+    }
+    laidOut_ = true;
+    const DialogTemplate& t = *template_;
+    units_ = DialogBaseUnits(DialogFont(t.fontFace, t.fontPoints));
+    setFixedSize(DialogUnitsToPixels(units_, 0, 0, t.width, t.height).size());
+    for (const auto& [w, c] : placed_) {
+        QRect rect = DialogUnitsToPixels(units_, c->x, c->y, c->width, c->height);
+        if (c->kind == ControlKind::DropDownList) {
+            // The box's height is that of its opened list; the closed box is one line.
+            rect.setHeight(w->sizeHint().height());
+        } else if (c->kind == ControlKind::Bitmap) {
+            // A bitmap control keeps the bitmap's own size, inside its sunken edge.
+            auto* l = static_cast<QLabel*>(w);
+            const QPixmap pixmap = BitmapResource(c->resource);
+            l->setPixmap(pixmap);
+            const int frame = 2 * l->frameWidth();
+            const QSizeF own = pixmap.deviceIndependentSize();
+            rect.setSize(QSize(qRound(own.width()) + frame, qRound(own.height()) + frame));
+        }
+        w->setGeometry(rect);
+    }
+}
+
+const BaseUnits& CDialog::Units() {
+    LayOut();
+    return units_;
+}
+
+void CDialog::setVisible(bool visible) {
+    if (visible) {
+        LayOut();
+    }
+    QDialog::setVisible(visible);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {

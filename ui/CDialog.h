@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "res/Templates.h"
 
@@ -81,7 +82,14 @@ public:
 
     QWidget* GetDlgItem(int id) const;
     const DialogTemplate& Template() const { return *template_; }
-    const BaseUnits& Units() const { return units_; }
+    // The dialog's base units; the first call places the controls (see LayOut).
+    const BaseUnits& Units();
+
+    // Places the window and its controls in pixels from their dialog units, and renders the
+    // pictures that size them. Done once, at the first showing at the latest: it needs the
+    // font's metrics, and the main window's start-up adds the tray icon before it shows.
+    void LayOut();
+    void setVisible(bool visible) override;
 
 protected:
     virtual void DoDataExchange(DataExchange& /*dx*/) {}
@@ -106,7 +114,10 @@ private:
 
     const DialogTemplate* template_;
     BaseUnits units_{};
+    bool laidOut_ = false;
     std::map<int, QWidget*> controls_;
+    // Every control with its template entry, for LayOut.
+    std::vector<std::pair<QWidget*, const ControlTemplate*>> placed_;
     std::map<std::pair<int, ControlEvent>, std::function<void()>> commands_;
     QEventLoop* loop_ = nullptr;
     bool ended_ = false;

@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "BoxWatcher.h"
+#include "res/Pictures.h"
 #include "res/Templates.h"
 #include "ui/CDialog.h"
 
@@ -79,6 +82,40 @@ TEST(Templates, ControlsArePlacedFromDialogUnits) {
     EXPECT_TRUE(dialog.GetDlgItem(1012)->isHidden());
     EXPECT_TRUE(dialog.GetDlgItem(1027)->isHidden());
     EXPECT_FALSE(dialog.GetDlgItem(1005)->isHidden());
+}
+
+// A dialog is placed at its first showing, however it is shown: the main window shows
+// itself without asking for its units first.
+TEST(Templates, FirstShowingPlacesTheDialog) {
+    for (int id : {102, 129}) {
+        CDialog dialog(id);
+        dialog.show();
+        const DialogTemplate& t = dialog.Template();
+        const BaseUnits units = DialogBaseUnits(DialogFont(t.fontFace, t.fontPoints));
+        EXPECT_EQ(dialog.size(), DialogUnitsToPixels(units, 0, 0, t.width, t.height).size()) << id;
+        for (const ControlTemplate& c : t.controls) {
+            if (c.id == ID_STATIC || c.kind == ControlKind::Bitmap) {
+                continue;
+            }
+            QWidget* w = dialog.GetDlgItem(c.id);
+            const QRect box = DialogUnitsToPixels(units, c.x, c.y, c.width, c.height);
+            EXPECT_EQ(w->pos(), box.topLeft()) << id << " " << c.id;
+            if (c.kind == ControlKind::DropDownList) {
+                EXPECT_EQ(w->height(), w->sizeHint().height()) << id << " " << c.id;
+            } else {
+                EXPECT_EQ(w->size(), box.size()) << id << " " << c.id;
+            }
+        }
+    }
+    // The logo keeps its own size inside its sunken edge.
+    CDialog window(102);
+    window.show();
+    const auto labels = window.findChildren<QLabel*>();
+    const auto logo =
+        std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return !l->pixmap().isNull(); });
+    ASSERT_NE(logo, labels.end());
+    const int frame = 2 * (*logo)->frameWidth();
+    EXPECT_EQ((*logo)->size(), QSize(LOGO_WIDTH + frame, LOGO_HEIGHT + frame));
 }
 
 // Every fixed text, in its dialog's font, inside its box once the box is in pixels.
