@@ -216,7 +216,6 @@ void CDialog::Build() {
             }
             case ControlKind::GroupBox:
                 w = new QGroupBox(text, this);
-                w->setStyle(GroupBoxFrameStyle());
                 break;
             case ControlKind::Edit:
             case ControlKind::PasswordEdit:
@@ -275,7 +274,11 @@ void CDialog::LayOut() {
     setFixedSize(DialogUnitsToPixels(units_, 0, 0, t.width, t.height).size());
     for (const auto& [w, c] : placed_) {
         QRect rect = DialogUnitsToPixels(units_, c->x, c->y, c->width, c->height);
-        if (c->kind == ControlKind::DropDownList) {
+        if (c->kind == ControlKind::GroupBox) {
+            // Its style makes a base style of its own (1.8 ms the first time): not needed
+            // before the dialog is drawn.
+            w->setStyle(GroupBoxFrameStyle());
+        } else if (c->kind == ControlKind::DropDownList) {
             // The box's height is that of its opened list; the closed box is one line.
             rect.setHeight(w->sizeHint().height());
         } else if (c->kind == ControlKind::Bitmap) {

@@ -217,6 +217,7 @@ TEST(Dialog, GroupBoxFrameLooksAsTheStyleDrawsIt) {
         GTEST_SKIP() << "the frame is the style's own";
     }
     CDialog window(102);
+    window.LayOut();  // as at its first showing
     auto* box = window.findChild<QGroupBox*>();
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->style(), QApplication::style());
