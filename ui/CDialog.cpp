@@ -11,10 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "res/Pictures.h"
@@ -47,52 +47,17 @@ namespace {
 
 // Fusion draws a group box's frame from a picture it loads by file name alone, so the image
 // reader first offers it to every image-format plugin: four libraries loaded at the main
-// window's first paint, 1.4 ms. Read as what it is, a PNG, the same picture costs 0.3 ms;
-// it is drawn as Fusion draws it. Any other style draws its own frame.
-class GroupBoxStyle : public QProxyStyle {
-public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element == PE_FrameGroupBox &&
-            baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0) {
-            if (!frameLoaded_) {
-                frameLoaded_ = true;
-                QImageReader reader(
-                    QStringLiteral(
-                        ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                    "png");
-                reader.setAutoDetectImageFormat(false);
-                frame_ = QPixmap::fromImage(reader.read());
-            }
-            if (!frame_.isNull()) {
-                int top = GROUP_BOX_TOP_MARGIN;
-                const auto* box = qobject_cast<const QGroupBox*>(widget);
-                if (!box || box->isCheckable() || !box->title().isEmpty()) {
-                    top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight),
-                                    option->fontMetrics.height());
-                }
-                qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0),
-                                  QMargins(6, 6, 6, 6), frame_);
-                return;
-            }
-        }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-private:
-    static constexpr int GROUP_BOX_TOP_MARGIN = 3;
-    mutable bool frameLoaded_ = false;
-    mutable QPixmap frame_;
-};
-
-// One for the process, made at the first group box and ended with the application.
-QStyle* GroupBoxFrameStyle() {
-    static QStyle* style = [] {
-        auto* s = new GroupBoxStyle;
-        s->setParent(QCoreApplication::instance());
-        return s;
+// window's first paint, 1.4 ms. Read as what it is, a PNG, the same picture costs 0.3 ms.
+// Null when it cannot be read; then the style draws the frame itself.
+const QPixmap& FusionGroupBoxFrame() {
+    static const QPixmap frame = [] {
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
     }();
-    return style;
+    return frame;
 }
 
 int MulDiv(int a, int b, int c) {
@@ -100,6 +65,30 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
 }
 }  // namespace
+
+void GroupBox::paintEvent(QPaintEvent* event) {
+    QStyle* own = style();
+    if (own->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0 ||
+        FusionGroupBoxFrame().isNull()) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    // The frame as Fusion draws it, from the picture read above; the style draws the rest.
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    int top = GROUP_BOX_TOP_MARGIN;
+    if (isCheckable() || !title().isEmpty()) {
+        top += std::max(own->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                        option.fontMetrics.height());
+    }
+    const QRect frame =
+        own->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    qDrawBorderPixmap(&painter, frame.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                      FusionGroupBoxFrame());
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
 
 void IconControl::SetIcon(const QIcon& icon) {
     icon_ = icon;
@@ -215,7 +204,7 @@ void CDialog::Build() {
                 break;
             }
             case ControlKind::GroupBox:
-                w = new QGroupBox(text, this);
+                w = new GroupBox(text, this);
                 break;
             case ControlKind::Edit:
             case ControlKind::PasswordEdit:
@@ -274,11 +263,7 @@ void CDialog::LayOut() {
     setFixedSize(DialogUnitsToPixels(units_, 0, 0, t.width, t.height).size());
     for (const auto& [w, c] : placed_) {
         QRect rect = DialogUnitsToPixels(units_, c->x, c->y, c->width, c->height);
-        if (c->kind == ControlKind::GroupBox) {
-            // Its style makes a base style of its own (1.8 ms the first time): not needed
-            // before the dialog is drawn.
-            w->setStyle(GroupBoxFrameStyle());
-        } else if (c->kind == ControlKind::DropDownList) {
+        if (c->kind == ControlKind::DropDownList) {
             // The box's height is that of its opened list; the closed box is one line.
             rect.setHeight(w->sizeHint().height());
         } else if (c->kind == ControlKind::Bitmap) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFont>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <functional>
@@ -44,6 +45,20 @@ protected:
 
 private:
     QIcon icon_;
+};
+
+// A group box. Under Fusion it draws its frame from Fusion's own picture, read as a PNG
+// rather than probed by every image-format plugin; it looks exactly the same.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static constexpr int GROUP_BOX_TOP_MARGIN = 3;
 };
 
 class CDialog;

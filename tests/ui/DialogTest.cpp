@@ -218,9 +218,8 @@ TEST(Dialog, GroupBoxFrameLooksAsTheStyleDrawsIt) {
     }
     CDialog window(102);
     window.LayOut();  // as at its first showing
-    auto* box = window.findChild<QGroupBox*>();
+    auto* box = window.findChild<GroupBox*>();
     ASSERT_NE(box, nullptr);
-    ASSERT_NE(box->style(), QApplication::style());
     for (const QString& title : {box->title(), QString()}) {
         box->setTitle(title);
         const QImage ours = box->grab().toImage();
