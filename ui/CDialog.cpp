@@ -204,7 +204,9 @@ void CDialog::Build() {
                 break;
             }
             case ControlKind::GroupBox:
-                w = new GroupBox(text, this);
+                // Titled when the dialog is placed: a title is measured as it is set, and
+                // the first measurement loads the font database (2 ms).
+                w = new GroupBox(this);
                 break;
             case ControlKind::Edit:
             case ControlKind::PasswordEdit:
@@ -263,7 +265,9 @@ void CDialog::LayOut() {
     setFixedSize(DialogUnitsToPixels(units_, 0, 0, t.width, t.height).size());
     for (const auto& [w, c] : placed_) {
         QRect rect = DialogUnitsToPixels(units_, c->x, c->y, c->width, c->height);
-        if (c->kind == ControlKind::DropDownList) {
+        if (c->kind == ControlKind::GroupBox) {
+            static_cast<QGroupBox*>(w)->setTitle(QString::fromLatin1(c->text));
+        } else if (c->kind == ControlKind::DropDownList) {
             // The box's height is that of its opened list; the closed box is one line.
             rect.setHeight(w->sizeHint().height());
         } else if (c->kind == ControlKind::Bitmap) {
