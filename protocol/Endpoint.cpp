@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,26 +60,50 @@ UdpSocket::~UdpSocket() {
 namespace {
 
 // The endpoint: the socket is swapped under this lock, every user copies the pointer for
-// the length of its call, and the generation tells a receiver that its socket was replaced
-// (a zero-length read alone proves nothing: an empty datagram reads the same).
+// the length of its call, and the generation tells a receiver that its socket was replaced.
+// The receiver waits on `readiness`, an epoll set holding the current socket alone, so a
+// replacement (every discovery cycle) costs it no wake-up: the old socket leaves the set
+// and the new one joins it without disturbing the wait.
 std::mutex endpointMutex;
 std::condition_variable endpointChanged;
 EndpointRef current;
+int readiness = -1;
+
+// Made before the first socket, so no socket is ever open that the receiver cannot wait on;
+// kept for the life of the process.
+bool EnsureReadiness() {
+    std::lock_guard lock(endpointMutex);
+    if (readiness < 0) {
+        readiness = ::epoll_create1(EPOLL_CLOEXEC);
+        if (readiness >= 0) {
+            endpointChanged.notify_all();
+        }
+    }
+    return readiness >= 0;
+}
 
 void Replace(std::shared_ptr<UdpSocket> socket, std::uint32_t localAddressValue) {
     std::shared_ptr<UdpSocket> old;
     {
         std::lock_guard lock(endpointMutex);
         old = std::move(current.socket);
-        current.socket = std::move(socket);
-        current.localAddressValue = localAddressValue;
         ++current.generation;
+        current.localAddressValue = localAddressValue;
+        if (old) {
+            // Removed while still open: a user still holding it (a sender mid-copy) keeps it
+            // alive past this point, and its datagrams must not wake the receiver.
+            ::epoll_ctl(readiness, EPOLL_CTL_DEL, old->fd(), nullptr);
+        }
+        if (socket) {
+            epoll_event event{};
+            event.events = EPOLLIN;
+            event.data.u64 = current.generation;
+            if (::epoll_ctl(readiness, EPOLL_CTL_ADD, socket->fd(), &event) == 0) {
+                current.socket = std::move(socket);
+            }
+        }
     }
-    if (old) {
-        // Wakes a receive blocked on it; the descriptor closes when its last user lets go.
-        ::shutdown(old->fd(), SHUT_RDWR);
-    }
-    endpointChanged.notify_all();
+    // `old` closes here unless a user still holds it; then when that user lets go.
 }
 
 }  // namespace
@@ -89,10 +114,15 @@ EndpointRef CurrentEndpoint() {
 }
 
 void CloseEndpoint() {
-    const std::uint32_t local = CurrentEndpoint().localAddressValue;
-    if (CurrentEndpoint().socket) {
-        Replace(nullptr, local);
+    std::uint32_t local = 0;
+    {
+        std::lock_guard lock(endpointMutex);
+        if (!current.socket) {
+            return;
+        }
+        local = current.localAddressValue;
     }
+    Replace(nullptr, local);
 }
 
 void OpenEndpoint(const std::string& addressText) {
@@ -100,7 +130,7 @@ void OpenEndpoint(const std::string& addressText) {
     Link().Update([&](LinkState& s) { s.localAddress = addressText; });
     PushMainWindow();
 
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int fd = EnsureReadiness() ? ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0) : -1;
     Replace(fd >= 0 ? std::make_shared<UdpSocket>(fd) : nullptr, local);
     if (fd < 0) {
         return;
@@ -127,17 +157,29 @@ void OpenEndpoint(const std::string& addressText) {
     ::setsockopt(fd, IPPROTO_IP, IP_MULTICAST_IF, &interfaceAddress, sizeof interfaceAddress);
 }
 
-EndpointRef WaitForEndpoint(std::uint64_t seen, std::stop_token stop) {
-    // Registered before the lock is taken: it runs at once when stop was already asked for.
-    std::stop_callback wake(stop, [] {
-        std::lock_guard inner(endpointMutex);
-        endpointChanged.notify_all();
-    });
-    std::unique_lock lock(endpointMutex);
-    endpointChanged.wait(lock, [&] {
-        return stop.stop_requested() || (current.generation != seen && current.socket);
-    });
-    return stop.stop_requested() ? EndpointRef{} : current;
+EndpointRef WaitForReadable(std::stop_token stop, int timeoutMs) {
+    int set = -1;
+    {
+        // Registered before the lock is taken: it runs at once when stop was already asked for.
+        std::stop_callback wake(stop, [] {
+            std::lock_guard inner(endpointMutex);
+            endpointChanged.notify_all();
+        });
+        std::unique_lock lock(endpointMutex);
+        // Until the first socket is opened there is nothing to wait on.
+        endpointChanged.wait(lock, [&] { return stop.stop_requested() || readiness >= 0; });
+        set = readiness;
+    }
+    epoll_event event{};
+    if (stop.stop_requested() || ::epoll_wait(set, &event, 1, timeoutMs) != 1) {
+        return {};
+    }
+    std::lock_guard lock(endpointMutex);
+    // Readiness of a socket replaced since epoll_wait returned: that socket is let go.
+    if (!current.socket || current.generation != event.data.u64) {
+        return {};
+    }
+    return current;
 }
 
 }  // namespace linkpanel

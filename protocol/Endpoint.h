@@ -50,8 +50,8 @@ struct EndpointRef {
 // and the receiver use them.
 EndpointRef CurrentEndpoint();
 
-// Closes the current socket: shutdown() wakes a receive blocked on it; the descriptor
-// itself closes when its last user lets go. Closing when none is open does nothing.
+// Closes the current socket: the descriptor closes when its last user lets go. Closing when
+// none is open does nothing.
 void CloseEndpoint();
 
 // Stores the address, pushes the main window, then creates a UDP socket bound to
@@ -59,8 +59,10 @@ void CloseEndpoint();
 // with it as the outgoing multicast interface; the first failing step ends it silently.
 void OpenEndpoint(const std::string& addressText);
 
-// Waits without spinning until the endpoint's generation differs from `seen` and a
-// socket is open, or until stop is requested (then the result holds no socket).
-EndpointRef WaitForEndpoint(std::uint64_t seen, std::stop_token stop);
+// Waits without spinning, up to timeoutMs (-1: no limit), until the current socket has a
+// datagram to read, and returns it; replacing the socket does not end the wait. The result
+// holds no socket on a timeout, a stop request, or when the socket that became readable
+// has been replaced since.
+EndpointRef WaitForReadable(std::stop_token stop, int timeoutMs);
 
 }  // namespace linkpanel

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "protocol/CommandSender.h"
 #include "protocol/Endpoint.h"
 #include "state/DesktopOps.h"
@@ -164,40 +166,26 @@ void ReplyDispatcher::Handle(const Reply& reply, std::uint32_t sourceAddress) {
 
 void RunReceiver(std::stop_token stop) {
     ReplyDispatcher dispatcher;
-    EndpointRef endpoint;
+    // Only a receiver that can be asked to stop wakes up once a second to see the request;
+    // the program's own never is, so it sleeps until a datagram comes.
+    const int timeoutMs = stop.stop_possible() ? 1000 : -1;
     while (!stop.stop_requested()) {
-        const EndpointRef now = CurrentEndpoint();
-        if (!now.socket) {
-            // No endpoint: wait for one instead of failing receive after receive. The closed
-            // one is let go first, so that its descriptor is free for the next.
-            endpoint = {};
-            WaitForEndpoint(now.generation, stop);
+        // Held only for this datagram, so a replaced socket closes as soon as it is replaced.
+        const EndpointRef endpoint = WaitForReadable(stop, timeoutMs);
+        if (!endpoint.socket) {
             continue;
         }
-        endpoint = now;
         PacketBuffer buffer{};
         sockaddr_in source{};
         socklen_t sourceLength = sizeof source;
-        // shutdown() of a replaced endpoint wakes the wait at once. Only a receiver that can
-        // be asked to stop wakes up once a second to see the request; the program's own
-        // never is, so it sleeps until a datagram comes.
-        pollfd ready{endpoint.socket->fd(), POLLIN, 0};
-        if (::poll(&ready, 1, stop.stop_possible() ? 1000 : -1) <= 0) {
-            continue;
-        }
-        const ssize_t n = ::recvfrom(endpoint.socket->fd(), buffer.data(), buffer.size(), 0,
-                                     reinterpret_cast<sockaddr*>(&source), &sourceLength);
-        if (n == 0 && CurrentEndpoint().generation != endpoint.generation) {
-            // Woken by the replacement (an empty datagram reads as 0 too): let the old one
-            // go, which closes it, and take the new one.
-            const std::uint64_t seen = endpoint.generation;
-            endpoint = {};
-            WaitForEndpoint(seen, stop);
-            continue;
-        }
+        const ssize_t n =
+            ::recvfrom(endpoint.socket->fd(), buffer.data(), buffer.size(), MSG_DONTWAIT,
+                       reinterpret_cast<sockaddr*>(&source), &sourceLength);
         if (n < 0) {
-            // A failing socket must not make this loop spin; the next cycle replaces it.
-            ::poll(nullptr, 0, 50);
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                // A failing socket must not make this loop spin; the next cycle replaces it.
+                ::poll(nullptr, 0, 50);
+            }
             continue;
         }
         const auto used = std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n));
@@ -208,8 +196,9 @@ void RunReceiver(std::stop_token stop) {
 }
 
 void ReceiverWorker() {
-    std::stop_source never;
-    RunReceiver(never.get_token());
+    // A token of no stop source: one that can never be stopped, so the wait has no timeout.
+    // (A token of a live source that is never asked can be, and would wake every second.)
+    RunReceiver(std::stop_token{});
     for (;;) {
         pause();
     }

@@ -1,12 +1,16 @@
-// The receiver blocked on one endpoint while the discovery worker replaces it: it wakes,
-// takes the new socket and hears replies sent to it. Built a second time with TSan.
+// The receiver waiting on one endpoint while the discovery worker replaces it: it takes the
+// new socket and hears replies sent to it, without being woken by the replacement, and the
+// replaced socket closes at once. Built a second time with TSan.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "protocol/Datagram.h"
@@ -54,12 +58,35 @@ bool Found() {
     return false;
 }
 
-TEST(EndpointReplacement, BlockedReceiverTakesTheNewSocket) {
+// 10.0.0.5 and 10.0.0.6 on one side of a veth pair, 10.0.0.1 on the other; made once.
+void TwoAddresses() {
+    static bool made = false;
+    if (made) {
+        return;
+    }
     for (const char* line : {"link add v0 type veth peer name v1", "link set v0 up",
                              "link set v1 up", "addr add 10.0.0.5/24 dev v0",
                              "addr add 10.0.0.6/24 dev v0", "addr add 10.0.0.1/24 dev v1"}) {
         ASSERT_TRUE(bed::Ip(line)) << line;
     }
+    made = true;
+}
+
+// How many times the thread has given up the processor waiting: its wake-ups.
+long WakeUps(pid_t thread) {
+    std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
+    std::string key;
+    long value = -1;
+    while (status >> key) {
+        if (key == "voluntary_ctxt_switches:") {
+            status >> value;
+        }
+    }
+    return value;
+}
+
+TEST(EndpointReplacement, WaitingReceiverTakesTheNewSocket) {
+    TwoAddresses();
     Link().Reset();
     OpenEndpoint("10.0.0.5");
     std::jthread receiver([](std::stop_token stop) { RunReceiver(stop); });
@@ -77,6 +104,34 @@ TEST(EndpointReplacement, BlockedReceiverTakesTheNewSocket) {
         EXPECT_TRUE(Found());
     }
     receiver.request_stop();
+    CloseEndpoint();
+}
+
+// The discovery worker replaces the endpoint every cycle: that must cost the program's idle
+// receiver no wake-up, nor must anything else while no datagram comes, and the replaced
+// descriptor must not stay open behind it.
+TEST(EndpointReplacement, TheIdleReceiverSleepsThroughReplacementsAndLetsTheOldSocketGo) {
+    TwoAddresses();
+    Link().Reset();
+    OpenEndpoint("10.0.0.5");
+    static std::atomic<pid_t> thread{0};
+    // The program's own receiver, left running as in the program.
+    std::thread([] {
+        thread = ::gettid();
+        ReceiverWorker();
+    }).detach();
+    std::this_thread::sleep_for(100ms);  // waiting
+    ASSERT_NE(thread.load(), 0);
+    const long before = WakeUps(thread);
+    for (int i = 0; i < 20; ++i) {
+        const std::weak_ptr<UdpSocket> old = CurrentEndpoint().socket;
+        CloseEndpoint();
+        EXPECT_TRUE(old.expired()) << "replacement " << i << ": the closed socket is still held";
+        OpenEndpoint(i % 2 ? "10.0.0.5" : "10.0.0.6");
+        std::this_thread::sleep_for(5ms);  // apart, as the worker's cycles are
+    }
+    std::this_thread::sleep_for(1100ms);  // no timeout of its own either
+    EXPECT_EQ(WakeUps(thread) - before, 0) << "woken with no datagram";
     CloseEndpoint();
 }
 
