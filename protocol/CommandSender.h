@@ -1,6 +1,8 @@
 // SendCommand: the one way the monitor speaks to the router.
 #pragma once
 
+#include <chrono>
+
 namespace linkpanel {
 
 // Builds the request for selector 1..6 in a buffer of its own and sends it to
@@ -8,6 +10,10 @@ namespace linkpanel {
 // that moment, sleeping 100 ms after every copy. Failures are ignored. Selector 5 first
 // pulls the settings dialog's controls into its fields.
 void SendCommand(int selector);
+
+// SendCommand followed by a sleep of `then`, on the same schedule, with the last copy's
+// pause and `then` slept as one: a wake-up fewer for callers that pause after a request.
+void SendCommandThenSleep(int selector, std::chrono::milliseconds then);
 
 // SendCommand for a caller that must not wait out the pauses between the copies: the thread
 // that runs the windows. The request is composed (and for selector 5 the dialog pulled)

@@ -25,13 +25,24 @@ void SupervisionPlatform::OpenEndpoint(const std::string& addressText) {
 void SupervisionPlatform::SendCommand(int selector) {
     linkpanel::SendCommand(selector);
 }
+void SupervisionPlatform::SendCommandThenSleep(int selector, std::chrono::milliseconds then) {
+    SendCommand(selector);
+    Sleep(then);
+}
 void SupervisionPlatform::StartThread(std::function<void()> work) {
     std::thread(std::move(work)).detach();
 }
 
 namespace {
 
-SupervisionPlatform realPlatform;
+class RealPlatform final : public SupervisionPlatform {
+public:
+    void SendCommandThenSleep(int selector, std::chrono::milliseconds then) override {
+        linkpanel::SendCommandThenSleep(selector, then);
+    }
+};
+
+RealPlatform realPlatform;
 std::atomic<SupervisionPlatform*> installed{nullptr};
 
 SupervisionPlatform& Platform() {
@@ -62,6 +73,34 @@ CheckResult CheckAtEndOfCycle() {
     return restart ? CheckResult::StartOver : CheckResult::Continue;
 }
 
+// The check of one poll: a loss after two checks without a status reply, and then a new
+// discovery.
+void JudgeStatus() {
+    const bool lost = Link().Update([](LinkState& s) {
+        if (s.statusReceived) {
+            s.missCount = 0;
+            return false;
+        }
+        if (s.missCount < 2) {
+            ++s.missCount;
+        }
+        return s.missCount == 2;
+    });
+    if (!lost) {
+        return;
+    }
+    SetLinkPicture(LinkPicture::RouterIsp, false);
+    SetLinkPicture(LinkPicture::PcRouter, false);
+    Link().Update([](LinkState& s) {
+        s.routerStatus = TEXT_NOT_CONNECTED;
+        s.ispStatus = TEXT_NOT_CONNECTED;
+        s.tooltipNetworkName = TEXT_NO_NETWORK_NAME;
+    });
+    ComposeAndUpdateTray();
+    Link().Update([](LinkState& s) { s.routerFound = false; });
+    StartDiscovery();
+}
+
 }  // namespace
 
 void SetSupervisionPlatform(SupervisionPlatform* platform) {
@@ -90,8 +129,7 @@ int DiscoveryWorker() {
             ++index;
         }
         Link().Update([](LinkState& s) { s.infoReceived = false; });
-        net.SendCommand(CMD_GET_ROUTER_INFO);
-        Sleep(DISCOVERY_PAUSE);
+        net.SendCommandThenSleep(CMD_GET_ROUTER_INFO, DISCOVERY_PAUSE);
     }
     return 0;
 }
@@ -121,38 +159,16 @@ void OnTimerEvent() {
     }
     // The request's copies are paced COPY_PAUSE apart: they go out from the check's own
     // thread, so the thread that runs the timer (the main window's) never waits on them.
-    // The check still comes STATUS_CHECK_DELAY after the last copy.
+    // The check still comes STATUS_CHECK_DELAY after the last copy's pause.
     Platform().StartThread([] {
-        Platform().SendCommand(CMD_GET_INTERNET_STATUS);
-        StatusCheckWorker();
+        Platform().SendCommandThenSleep(CMD_GET_INTERNET_STATUS, STATUS_CHECK_DELAY);
+        JudgeStatus();
     });
 }
 
 int StatusCheckWorker() {
     Sleep(STATUS_CHECK_DELAY);
-    const bool lost = Link().Update([](LinkState& s) {
-        if (s.statusReceived) {
-            s.missCount = 0;
-            return false;
-        }
-        if (s.missCount < 2) {
-            ++s.missCount;
-        }
-        return s.missCount == 2;
-    });
-    if (!lost) {
-        return 0;
-    }
-    SetLinkPicture(LinkPicture::RouterIsp, false);
-    SetLinkPicture(LinkPicture::PcRouter, false);
-    Link().Update([](LinkState& s) {
-        s.routerStatus = TEXT_NOT_CONNECTED;
-        s.ispStatus = TEXT_NOT_CONNECTED;
-        s.tooltipNetworkName = TEXT_NO_NETWORK_NAME;
-    });
-    ComposeAndUpdateTray();
-    Link().Update([](LinkState& s) { s.routerFound = false; });
-    StartDiscovery();
+    JudgeStatus();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Finding the router and watching that it stays there.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     virtual void CloseEndpoint();
     virtual void OpenEndpoint(const std::string& addressText);
     virtual void SendCommand(int selector);
+    // SendCommand, then a sleep of `then` on the core's clock. The real one sleeps the last
+    // copy's pause and `then` as one.
+    virtual void SendCommandThenSleep(int selector, std::chrono::milliseconds then);
     // Runs work on a new thread of normal priority that nobody joins.
     virtual void StartThread(std::function<void()> work);
 };
