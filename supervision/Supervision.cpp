@@ -10,6 +10,7 @@
 #include "state/Clock.h"
 #include "state/DesktopOps.h"
 #include "state/LinkState.h"
+#include "supervision/IdleThreads.h"
 
 namespace linkpanel {
 
@@ -39,6 +40,11 @@ class RealPlatform final : public SupervisionPlatform {
 public:
     void SendCommandThenSleep(int selector, std::chrono::milliseconds then) override {
         linkpanel::SendCommandThenSleep(selector, then);
+    }
+    void StartThread(std::function<void()> work) override {
+        // Never destroyed: its waiting threads outlive the program's static objects.
+        static IdleThreads* const threads = new IdleThreads;
+        threads->Run(std::move(work));
     }
 };
 

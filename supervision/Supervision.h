@@ -35,7 +35,8 @@ public:
     // SendCommand, then a sleep of `then` on the core's clock. The real one sleeps the last
     // copy's pause and `then` as one.
     virtual void SendCommandThenSleep(int selector, std::chrono::milliseconds then);
-    // Runs work on a new thread of normal priority that nobody joins.
+    // Runs work on a thread of normal priority that nobody joins. The real one reuses a
+    // thread whose earlier work has ended, so a poll does not create one every time.
     virtual void StartThread(std::function<void()> work);
 };
 
