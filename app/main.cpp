@@ -1,18 +1,14 @@
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <QFileInfo>
-#include <thread>
 
 #include "app/CLinkPanelApp.h"
+#include "ui/FontConfiguration.h"
 #include "ui/Process.h"
 
 int main(int argc, char** argv) {
-    // The first dialog waits for the font configuration, whose loading (some 5 ms of parsing
-    // files) needs nothing of the toolkit: it is done on another core while the toolkit starts.
-    std::thread fonts([] { FcInit(); });
     QApplication application(argc, argv);
-    fonts.join();
+    // Needed only once the main window is placed, after the tray icon is added.
+    linkpanel::LoadFontConfigurationAhead();
     application.setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
     application.setQuitOnLastWindowClosed(false);
     linkpanel::CLinkPanelApp app;

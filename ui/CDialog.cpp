@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "res/Pictures.h"
+#include "ui/FontConfiguration.h"
 #include "ui/MessageBox.h"
 
 namespace linkpanel {
@@ -260,6 +261,7 @@ void CDialog::LayOut() {
         return;
     }
     laidOut_ = true;
+    WaitForFontConfiguration();
     const DialogTemplate& t = *template_;
     units_ = DialogBaseUnits(DialogFont(t.fontFace, t.fontPoints));
     setFixedSize(DialogUnitsToPixels(units_, 0, 0, t.width, t.height).size());
