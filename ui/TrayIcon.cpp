@@ -153,7 +153,10 @@ void TrayIcon::Poll() {
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        if (XEmbedHostPresent())
+        // Without a session bus only an XEmbed tray can serve, so Qt's own check locks
+        // nothing out; it keeps the tray it found for the icon's showing, which then asks the
+        // X server nothing more.
+        if (QSystemTrayIcon::isSystemTrayAvailable())
             HostFound(TrayBackend::XEmbed);
         return;
     }
