@@ -25,9 +25,9 @@ LocalAddressList& LocalAddresses() {
 
 void EnumerateLocalAddresses() {
     LocalAddressList& list = LocalAddresses();
-    list.count = 0;
     ifaddrs* all = nullptr;
     if (::getifaddrs(&all) == 0) {
+        list.count = 0;
         for (ifaddrs* i = all; i && list.count < MAX_LOCAL_ADDRESSES; i = i->ifa_next) {
             if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP) ||
                 (i->ifa_flags & IFF_LOOPBACK)) {
@@ -45,6 +45,8 @@ void EnumerateLocalAddresses() {
         }
         ::freeifaddrs(all);
     }
+    // A failed lookup (no descriptor to spare for it, while the endpoint and the receiver's
+    // wait hold theirs) is not a computer without a network: the addresses known are kept.
     // What the host-name lookup gives on a computer without a network.
     if (list.count == 0) {
         list.addresses[list.count++] = "127.0.0.1";

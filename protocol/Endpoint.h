@@ -22,7 +22,7 @@ LocalAddressList& LocalAddresses();
 
 // Fills LocalAddresses(): the IPv4 addresses of interfaces that are up and not loopback,
 // in the order the system lists them, duplicates dropped, at most 20; 127.0.0.1 alone
-// when there is none.
+// when there is none. When the system cannot be asked, the list stays as it was.
 void EnumerateLocalAddresses();
 
 // A socket file descriptor with a single owner: closed when the last user lets go, so a

@@ -1,5 +1,7 @@
 // Local address enumeration in namespaces of this process's own, each case a fresh one.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -61,6 +63,28 @@ TEST(LocalAddresses, CountsOrderDuplicatesAndDownInterfaces) {
         }
         EXPECT_EQ(Enumerated(), c.expected);
     }
+}
+
+// With every descriptor in use (the endpoint and the receiver's wait hold one each) the
+// system cannot be asked; that is no reason to search on 127.0.0.1 from then on.
+TEST(LocalAddresses, AFailedLookupKeepsTheAddressesKnown) {
+    ASSERT_EQ(bed::EnterPrivateNetwork(), 0);
+    for (const char* line : {"link add v0 type veth peer name v1", "link set v0 up",
+                             "addr add 192.168.2.10/24 dev v0"}) {
+        ASSERT_TRUE(bed::Ip(line)) << line;
+    }
+    ASSERT_EQ(Enumerated(), std::vector<std::string>{"192.168.2.10"});
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit none = limit;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const std::vector<std::string> got = Enumerated();
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_EQ(got, std::vector<std::string>{"192.168.2.10"});
 }
 
 }  // namespace
