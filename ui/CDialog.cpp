@@ -261,7 +261,7 @@ void CDialog::LayOut() {
         return;
     }
     laidOut_ = true;
-    WaitForFontConfiguration();
+    EnsureFontConfiguration();
     const DialogTemplate& t = *template_;
     units_ = DialogBaseUnits(DialogFont(t.fontFace, t.fontPoints));
     setFixedSize(DialogUnitsToPixels(units_, 0, 0, t.width, t.height).size());
