@@ -58,12 +58,27 @@ bool QtDesktop::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtDesktop::SetLinkPicture(LinkPicture which, bool shown) {
+    {
+        std::lock_guard lock(requestMutex_);
+        std::optional<bool>& last = linkShown_[which == LinkPicture::PcRouter ? 0 : 1];
+        if (last == shown) {
+            return;
+        }
+        last = shown;
+    }
     QMetaObject::invokeMethod(
         this, [this, which, shown] { window_->SetLinkPicture(which, shown); },
         Qt::QueuedConnection);
 }
 
 void QtDesktop::UpdateTrayIcon(const std::string& tip, TrayPicture picture) {
+    {
+        std::lock_guard lock(requestMutex_);
+        if (trayRequested_ && trayRequested_->first == tip && trayRequested_->second == picture) {
+            return;
+        }
+        trayRequested_.emplace(tip, picture);
+    }
     QMetaObject::invokeMethod(
         this,
         [this, text = QString::fromLatin1(tip.data(), static_cast<int>(tip.size())), picture] {

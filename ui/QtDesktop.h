@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "state/Desktop.h"
 
@@ -24,6 +26,8 @@ public:
 // that thread, except ShowPppoeAlert, which waits there until the box is dismissed (never
 // call it from the window thread) and PullSettingsDialog, which needs the answer. A push of
 // the main window's fields while it is hidden waits, the latest one only, for its showing.
+// A link picture or tray request equal to the last one made is dropped: every answered poll
+// repeats them, and each would wake the window thread to change nothing.
 class QtDesktop : public QObject, public Desktop {
     Q_OBJECT
 public:
@@ -50,7 +54,10 @@ private:
     std::uint64_t pushes_ = 0;
     std::optional<LinkState> waiting_;
     std::uint64_t waitingNumber_ = 0;
-    std::uint64_t applied_ = 0;  // window thread only
+    std::uint64_t applied_ = 0;         // window thread only
+    std::mutex requestMutex_;           // guards the two below
+    std::optional<bool> linkShown_[2];  // PcRouter, RouterIsp: the last requests
+    std::optional<std::pair<std::string, TrayPicture>> trayRequested_;
     SettingsDialogInterface* settings_ = nullptr;  // touched on the window thread only
 };
 

@@ -13,6 +13,7 @@
 #include "state/LinkState.h"
 #include "ui/CLinkPanelDlg.h"
 #include "ui/QtDesktop.h"
+#include "ui/TrayIcon.h"
 
 using namespace linkpanel;
 
@@ -236,4 +237,36 @@ TEST(MainWindow, OpenDoesNotWaitForTheRequestsCopies) {
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_LT(took, 250) << "Open held the window's thread for " << took << " ms";
     dlg.hide();
+}
+
+// Every answered poll repeats the same link pictures and tray text; only a change reaches
+// the window thread.
+TEST(MainWindow, RepeatedPictureAndTrayRequestsWakeNothing) {
+    Window w;
+    QtDesktop desktop(&w.dlg);
+    struct MetaCalls : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            count += e->type() == QEvent::MetaCall;
+            return false;
+        }
+    } calls;
+    desktop.installEventFilter(&calls);
+    auto poll = [&desktop](TrayPicture picture) {
+        std::thread([&desktop, picture] {
+            desktop.SetLinkPicture(LinkPicture::RouterIsp, true);
+            desktop.SetLinkPicture(LinkPicture::PcRouter, true);
+            desktop.UpdateTrayIcon(" Router : Connected ", picture);
+        }).join();
+        QCoreApplication::processEvents();
+    };
+    poll(TrayPicture::Connected);
+    EXPECT_EQ(calls.count, 3);
+    poll(TrayPicture::Connected);
+    EXPECT_EQ(calls.count, 3);
+    poll(TrayPicture::NotConnected);
+    EXPECT_EQ(calls.count, 4);
+    EXPECT_EQ(w.dlg.tray()->Picture(), TrayPicture::NotConnected);
+    EXPECT_TRUE(w.dlg.LinkPictureShown(LinkPicture::RouterIsp));
+    EXPECT_TRUE(w.dlg.LinkPictureShown(LinkPicture::PcRouter));
 }
