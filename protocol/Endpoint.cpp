@@ -26,6 +26,8 @@ LocalAddressList& LocalAddresses() {
 void EnumerateLocalAddresses() {
     LocalAddressList& list = LocalAddresses();
     ifaddrs* all = nullptr;
+    // A failed lookup (no descriptor to spare for it, while the endpoint and the receiver's
+    // wait hold theirs) is not a computer without a network: it keeps the addresses known.
     if (::getifaddrs(&all) == 0) {
         list.count = 0;
         for (ifaddrs* i = all; i && list.count < MAX_LOCAL_ADDRESSES; i = i->ifa_next) {
@@ -45,8 +47,6 @@ void EnumerateLocalAddresses() {
         }
         ::freeifaddrs(all);
     }
-    // A failed lookup (no descriptor to spare for it, while the endpoint and the receiver's
-    // wait hold theirs) is not a computer without a network: the addresses known are kept.
     // What the host-name lookup gives on a computer without a network.
     if (list.count == 0) {
         list.addresses[list.count++] = "127.0.0.1";
@@ -133,8 +133,11 @@ void OpenEndpoint(const std::string& addressText) {
     PushMainWindow();
 
     const int fd = EnsureReadiness() ? ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0) : -1;
-    Replace(fd >= 0 ? std::make_shared<UdpSocket>(fd) : nullptr, local);
-    if (fd < 0) {
+    // Held while it is set up: should the receiver be unable to wait on it, Replace leaves it
+    // out, and its descriptor number must not be closed and reused under the steps below.
+    const std::shared_ptr<UdpSocket> socket = fd >= 0 ? std::make_shared<UdpSocket>(fd) : nullptr;
+    Replace(socket, local);
+    if (!socket) {
         return;
     }
     in_addr interfaceAddress{};
