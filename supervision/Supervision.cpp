@@ -79,34 +79,6 @@ CheckResult CheckAtEndOfCycle() {
     return restart ? CheckResult::StartOver : CheckResult::Continue;
 }
 
-// The check of one poll: a loss after two checks without a status reply, and then a new
-// discovery.
-void JudgeStatus() {
-    const bool lost = Link().Update([](LinkState& s) {
-        if (s.statusReceived) {
-            s.missCount = 0;
-            return false;
-        }
-        if (s.missCount < 2) {
-            ++s.missCount;
-        }
-        return s.missCount == 2;
-    });
-    if (!lost) {
-        return;
-    }
-    SetLinkPicture(LinkPicture::RouterIsp, false);
-    SetLinkPicture(LinkPicture::PcRouter, false);
-    Link().Update([](LinkState& s) {
-        s.routerStatus = TEXT_NOT_CONNECTED;
-        s.ispStatus = TEXT_NOT_CONNECTED;
-        s.tooltipNetworkName = TEXT_NO_NETWORK_NAME;
-    });
-    ComposeAndUpdateTray();
-    Link().Update([](LinkState& s) { s.routerFound = false; });
-    StartDiscovery();
-}
-
 }  // namespace
 
 void SetSupervisionPlatform(SupervisionPlatform* platform) {
@@ -163,18 +135,37 @@ void OnTimerEvent() {
     if (!found) {
         return;
     }
-    // The request's copies are paced COPY_PAUSE apart: they go out from the check's own
-    // thread, so the thread that runs the timer (the main window's) never waits on them.
-    // The check still comes STATUS_CHECK_DELAY after the last copy's pause.
-    Platform().StartThread([] {
-        Platform().SendCommandThenSleep(CMD_GET_INTERNET_STATUS, STATUS_CHECK_DELAY);
-        JudgeStatus();
-    });
+    Platform().StartThread([] { StatusCheckWorker(); });
 }
 
 int StatusCheckWorker() {
-    Sleep(STATUS_CHECK_DELAY);
-    JudgeStatus();
+    // The request's copies are paced COPY_PAUSE apart: they go out from this thread, so the
+    // thread that runs the timer (the main window's) never waits on them. The check comes
+    // STATUS_CHECK_DELAY after the last copy's pause, slept as one with it.
+    Platform().SendCommandThenSleep(CMD_GET_INTERNET_STATUS, STATUS_CHECK_DELAY);
+    const bool lost = Link().Update([](LinkState& s) {
+        if (s.statusReceived) {
+            s.missCount = 0;
+            return false;
+        }
+        if (s.missCount < 2) {
+            ++s.missCount;
+        }
+        return s.missCount == 2;
+    });
+    if (!lost) {
+        return 0;
+    }
+    SetLinkPicture(LinkPicture::RouterIsp, false);
+    SetLinkPicture(LinkPicture::PcRouter, false);
+    Link().Update([](LinkState& s) {
+        s.routerStatus = TEXT_NOT_CONNECTED;
+        s.ispStatus = TEXT_NOT_CONNECTED;
+        s.tooltipNetworkName = TEXT_NO_NETWORK_NAME;
+    });
+    ComposeAndUpdateTray();
+    Link().Update([](LinkState& s) { s.routerFound = false; });
+    StartDiscovery();
     return 0;
 }
 

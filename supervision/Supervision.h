@@ -16,11 +16,12 @@ int DiscoveryWorker();
 void StartDiscovery();
 
 // The poll, called on every timer event of the main window, whichever timer fired:
-// when routerFound is true it clears statusReceived and starts a thread that sends the
-// status request and then runs the status check worker. It never blocks its caller.
+// when routerFound is true it clears statusReceived and starts the status check worker on a
+// thread of its own. It never blocks its caller.
 void OnTimerEvent();
 
-// One per poll: 3000 ms later, judges whether any status reply came.
+// One per poll: sends the status request, then 3000 ms after its last copy's pause judges
+// whether any status reply came; two checks in a row without one declare the router lost.
 int StatusCheckWorker();
 
 // What supervision needs of the protocol and of threads, replaceable so that tests drive
