@@ -56,6 +56,22 @@ pc_sh() {
     echo "ran: $1"
 }
 
+# dropped COUNT AFTER WHAT: the router answers COUNT discoveries stamped after AFTER (one a
+# pass) and none reaches the monitor, checked 1 s after the last; fails as soon as one does.
+dropped() {
+    local count=$1 after=$2 what=$3 deadline
+    deadline=$(awk -v t="$(now)" -v n="$count" 'BEGIN { print t + 11 * n + 4 }')
+    until (($(grep -E -- "$DISCOVERY_ANSWER" "$WORK/sim.log" | awk -v t="$after" '$1 > t' | wc -l) >= count)); do
+        grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && fail "found the router $what"
+        awk -v t="$(now)" -v d="$deadline" 'BEGIN { exit !(t > d) }' &&
+            fail "the router answered fewer than $count discoveries $what"
+        sleep 0.2
+    done
+    sleep 1
+    grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && fail "found the router $what"
+    echo "ok: $count answered discoveries dropped $what"
+}
+
 # The man page's firewall block (its EX/EE lines after the marker, roff escapes undone) is
 # the README's.
 man_block() {
@@ -101,20 +117,13 @@ grep -qE 'policy drop' "$WORK/ruleset.log" || fail "no drop policy in the PC's r
 start_sim
 start_watch
 # Without a rule: three passes, each with a discovery the router answers, none taken.
-wait_for sim.log "$DISCOVERY_ANSWER" 35 "three discoveries answered" 3
-sleep 1
-grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && fail "found the router through the firewall without a rule"
+dropped 3 0 "without a rule"
 expect_running
-echo "ok: three answered discoveries dropped without a rule"
 
 # The README's line for another address: the next answered discovery is still dropped.
 readme_line "$TOOL" "$OTHER_ADDRESS"
 pc_sh "$LINE"
-placed=$(now)
-wait_after sim.log "$DISCOVERY_ANSWER" "$placed" 15 "a discovery answered after the rule for $OTHER_ADDRESS"
-sleep 1
-grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && fail "found the router through a rule for $OTHER_ADDRESS"
-echo "ok: an answered discovery dropped with the rule for $OTHER_ADDRESS"
+dropped 1 "$(now)" "with the rule for $OTHER_ADDRESS"
 
 # The README's line as users type it: found within one pass, then polls answered.
 readme_line "$TOOL" "$README_ADDRESS"
