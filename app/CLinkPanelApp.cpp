@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "state/DesktopOps.h"
 #include "state/LinkState.h"
 #include "ui/CLinkPanelDlg.h"
 #include "ui/CPasswordDlg.h"
@@ -19,28 +20,41 @@ bool CLinkPanelApp::InitInstance() {
     std::unique_ptr<CTipsDlg> tips;
     std::unique_ptr<CPasswordDlg> password;
     std::unique_ptr<CSettingsDlg> settings;
-    CLinkPanelDlg window;
-    QtDesktop desktop(&window);
-    window.TipsDialog = [&tips] {
+    auto window = std::make_unique<CLinkPanelDlg>(runStartup);
+    auto desktop = std::make_unique<QtDesktop>(window.get());
+    window->TipsDialog = [&tips] {
         if (!tips) {
             tips = std::make_unique<CTipsDlg>();
             TipsDialog() = tips.get();
         }
         tips->DoModal();
     };
-    window.SettingsDialog = [&password, &settings, &desktop] {
+    window->SettingsDialog = [&password, &settings, &desktop] {
         if (!settings) {
             password = std::make_unique<CPasswordDlg>();
             PasswordDialog() = password.get();
             settings = std::make_unique<CSettingsDlg>();
             SettingsDialog() = settings.get();
-            desktop.SetSettingsDialog(settings.get());
+            desktop->SetSettingsDialog(settings.get());
         }
         settings->DoModal();
     };
     // Before any worker starts: every desktop operation of the core reaches this window.
-    Link().Update([&desktop](LinkState& s) { s.mainWindow = &desktop; });
-    window.DoModal();
+    Link().Update([&desktop](LinkState& s) { s.mainWindow = desktop.get(); });
+    if (windowMade) {
+        windowMade(*window);
+    }
+    window->DoModal();
+
+    // The workers run on. Once no call of theirs is under way in the desktop, the rest reach
+    // the do-nothing desktop; only then do the desktop and the windows go, the desktop
+    // first, since its queued work names the window. The window's end removes the tray icon.
+    DetachMainWindow();
+    desktop.reset();
+    window.reset();
+    TipsDialog() = nullptr;
+    PasswordDialog() = nullptr;
+    SettingsDialog() = nullptr;
     return false;
 }
 

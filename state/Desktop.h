@@ -2,6 +2,7 @@
 // calls these operations, and the desktop (or a test, or linkwatch) decides what they do.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "state/LinkState.h"
@@ -16,6 +17,20 @@ enum class LinkPicture {
 enum class TrayPicture {
     Connected = 128,
     NotConnected = 175,
+};
+
+// Handed to the desktop with the PPPoE alert. Calling it says the user dismissed the alert;
+// when the last copy goes without a call (the desktop was taken down with the alert still
+// up), the alert counts as never answered. Copies share one answer; any thread may call.
+class AlertDismissal {
+public:
+    struct Answer;
+    explicit AlertDismissal(std::shared_ptr<Answer> answer);
+    void operator()() const;
+
+private:
+    struct Settler;
+    std::shared_ptr<Settler> settler_;
 };
 
 // Every operation may be called from any thread; an implementation that owns widgets
@@ -35,8 +50,9 @@ public:
     // Copy the settings dialog's controls into Link().settings, with its length
     // validation; false when the validation failed (the fields after it keep their values).
     virtual bool PullSettingsDialog() { return true; }
-    // The PPPoE no-response alert: returns once the user has dismissed it.
-    virtual void ShowPppoeAlert() {}
+    // Show the PPPoE no-response alert and return at once; call `dismissed` once the user
+    // has dismissed it. The default shows nothing, so the alert is never answered.
+    virtual void ShowPppoeAlert(AlertDismissal /*dismissed*/) {}
 };
 
 // The desktop that does nothing, used while no main window is set.

@@ -61,7 +61,7 @@ struct LinkState {
     unsigned alertCount = 0;
 
     // Process-wide
-    Desktop* mainWindow = nullptr;  // set before any worker starts, never changed after
+    Desktop* mainWindow = nullptr;  // set before any worker starts; see DetachMainWindow
     bool exitAllowed = false;
 
     SettingsFields settings;

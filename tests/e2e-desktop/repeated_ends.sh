@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The way out, many times over: the program started against the answering simulator and
+# ended by Escape or by the close-for-real path, at moments spread over its search and its
+# polls while its workers still call into the windows. Every end is code 0 with the icon
+# gone and nothing printed by a sanitizer.
+. "$(dirname "$0")/lib.sh"
+ENDS=${ENDS:-20}
+start_bed_and_sim
+start_x
+start_wm
+start_tray
+
+# Discovery replies the simulator has sent: the router found by some copy.
+discovery_replies() { grep -cE ' tx [0-9.:]+ [0-9]+ [0-9a-f]{8}0201' "$WORK/sim.log" || true; }
+main_window_id() { pc xdotool search --onlyvisible --name "^$TITLE\$" | head -n 1; }
+
+for ((i = 1; i <= ENDS; i++)); do
+    start_linkpanel "run$i"
+    until_true 10 "tray icon (run $i)" icon_present
+    # Every fourth run ends once the router is found; the others end while the window is
+    # still up or early in the search, 0.1 s apart.
+    if ((i % 4 == 0)); then
+        found=$(discovery_replies)
+        until_true 10 "router found (run $i)" at_least $((found + 1)) discovery_replies
+    else
+        sleep "0.$((i % 10))"
+    fi
+    if ((i % 2 == 1)); then
+        how=Escape
+    else
+        how="close for real"
+        pc sh -c 'printf x | nc -NU "$XDG_RUNTIME_DIR/TAVO_CONTROL_UTILITY.sock"'
+        until_true 5 "\"hi\" box (run $i)" hi_box
+        pc xdotool windowfocus --sync "$(hi_box)" key Return
+        until_true 5 "\"hi\" box to go (run $i)" eval '! hi_box'
+    fi
+    # The window hides itself 200 ms after start: show it again until the end takes.
+    for ((try = 1; try <= 5; try++)); do
+        main_window_shown || click_icon 1 2
+        until_true 5 "window shown (run $i)" main_window_shown
+        if [[ $how == Escape ]]; then
+            pc xdotool windowfocus --sync "$(main_window_id)" key Escape 2>/dev/null || true
+        else
+            pc wmctrl -c "$TITLE" || true
+        fi
+        sleep 0.5
+        process_gone "$LP_PID" && break
+    done
+    until_true 10 "end by $how (run $i)" process_gone "$LP_PID"
+    code=$(exit_code_of "$LP_PID")
+    [[ $code == 0 ]] || fail "run $i, ended by $how with code $code"
+    until_true 3 "icon gone (run $i)" eval '! icon_present'
+    if grep -E 'Sanitizer|runtime error|Aborted|core dumped' "$WORK/run$i.log"; then
+        fail "run $i, ended by $how: reported above"
+    fi
+done
+echo "passed: $ENDS ends, $(discovery_replies) discovery replies answered"
