@@ -148,8 +148,9 @@ void ReplyDispatcher::Handle(const Reply& reply, std::uint32_t sourceAddress) {
                 }
                 return s.alertCount > 5 && s.pppoeSeen && s.alertArmed;
             });
-            if (alert) {
-                ShowPppoeAlert();
+            // Blocked until the alert is dismissed. One never answered (the program is
+            // ending with it up) restarts no router.
+            if (alert && ShowPppoeAlert()) {
                 Link().Update([](LinkState& s) { s.alertArmed = false; });
                 SendCommand(CMD_REBOOT);
             }

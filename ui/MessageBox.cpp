@@ -14,13 +14,18 @@ QString ApplicationName() {
 }
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                   QMessageBox::Icon icon, bool systemModal) {
+                   QMessageBox::Icon icon) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
-    if (systemModal) {
-        box.setWindowModality(Qt::ApplicationModal);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    }
     return box.exec();
+}
+
+QMessageBox* OpenTopmostBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
+    auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok);
+    box->setWindowModality(Qt::NonModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+    return box;
 }
 
 }  // namespace linkpanel

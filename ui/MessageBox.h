@@ -13,8 +13,12 @@ namespace linkpanel {
 QString ApplicationName();
 
 // Shows a box with an OK button and waits until it is dismissed; returns QMessageBox::Ok.
-// With no owner and systemModal, the box stays above every other window of the session.
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                   QMessageBox::Icon icon, bool systemModal = false);
+                   QMessageBox::Icon icon);
+
+// Opens a box with an OK button and no owner that stays above every other window of the
+// session without blocking input to any, and returns at once; it deletes itself when
+// dismissed, after its finished signal.
+QMessageBox* OpenTopmostBox(const QString& text, const QString& caption, QMessageBox::Icon icon);
 
 }  // namespace linkpanel

@@ -14,6 +14,13 @@ QtDesktop::QtDesktop(CLinkPanelDlg* window, QObject* parent) : QObject(parent), 
     window_->installEventFilter(this);
 }
 
+QtDesktop::~QtDesktop() {
+    // An alert still up goes unanswered: its dismissal dies with the box's connection.
+    for (const QPointer<QMessageBox>& box : std::as_const(alerts_)) {
+        delete box.data();
+    }
+}
+
 void QtDesktop::PushMainWindow(const LinkState& fields) {
     std::uint64_t number = 0;
     {
@@ -113,18 +120,19 @@ bool QtDesktop::PullSettingsDialog() {
     return ok;
 }
 
-void QtDesktop::ShowPppoeAlert() {
-    Q_ASSERT(QThread::currentThread() != thread());
+void QtDesktop::ShowPppoeAlert(AlertDismissal dismissed) {
     QMetaObject::invokeMethod(
         this,
-        [] {
-            ShowMessageBox(nullptr,
-                           QStringLiteral("PPPoE server has no response.\n\nPlease check your "
-                                          "DSL connection or reset the DSL modem."),
-                           QStringLiteral("Wavecastor 6851 Control Utility"),
-                           QMessageBox::Information, true);
+        [this, dismissed] {
+            QMessageBox* box = OpenTopmostBox(
+                QStringLiteral("PPPoE server has no response.\n\nPlease check your DSL "
+                               "connection or reset the DSL modem."),
+                QStringLiteral("Wavecastor 6851 Control Utility"), QMessageBox::Information);
+            alerts_.removeAll(nullptr);
+            alerts_.append(box);
+            connect(box, &QMessageBox::finished, this, [dismissed] { dismissed(); });
         },
-        Qt::BlockingQueuedConnection);
+        Qt::QueuedConnection);
 }
 
 }  // namespace linkpanel

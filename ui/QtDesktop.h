@@ -1,7 +1,10 @@
 // The desktop the core talks to: every operation is carried to the window thread.
 #pragma once
 
+#include <QList>
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -23,15 +26,16 @@ public:
 };
 
 // Construct on the window thread. Each operation copies its data and queues the work on
-// that thread, except ShowPppoeAlert, which waits there until the box is dismissed (never
-// call it from the window thread) and PullSettingsDialog, which needs the answer. A push of
-// the main window's fields while it is hidden waits, the latest one only, for its showing.
-// A link picture or tray request equal to the last one made is dropped: every answered poll
-// repeats them, and each would wake the window thread to change nothing.
+// that thread, except PullSettingsDialog, which needs the answer. The PPPoE alert stays up
+// beside the windows, which keep taking input; taking the desktop down closes it unanswered. A push
+// of the main window's fields while it is hidden waits, the latest one only, for its showing. A
+// link picture or tray request equal to the last one made is dropped: every answered poll repeats
+// them, and each would wake the window thread to change nothing.
 class QtDesktop : public QObject, public Desktop {
     Q_OBJECT
 public:
     explicit QtDesktop(CLinkPanelDlg* window, QObject* parent = nullptr);
+    ~QtDesktop() override;
 
     void SetSettingsDialog(SettingsDialogInterface* dialog) { settings_ = dialog; }
 
@@ -40,7 +44,7 @@ public:
     void UpdateTrayIcon(const std::string& tip, TrayPicture picture) override;
     void PushSettingsDialog(const SettingsFields& fields) override;
     bool PullSettingsDialog() override;
-    void ShowPppoeAlert() override;
+    void ShowPppoeAlert(AlertDismissal dismissed) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +63,7 @@ private:
     std::optional<bool> linkShown_[2];  // PcRouter, RouterIsp: the last requests
     std::optional<std::pair<std::string, TrayPicture>> trayRequested_;
     SettingsDialogInterface* settings_ = nullptr;  // touched on the window thread only
+    QList<QPointer<QMessageBox>> alerts_;          // window thread only
 };
 
 }  // namespace linkpanel

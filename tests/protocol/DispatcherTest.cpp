@@ -35,12 +35,16 @@ public:
     }
     void UpdateTrayIcon(const std::string&, TrayPicture) override { events.push_back("tray"); }
     void PushSettingsDialog(const SettingsFields&) override { events.push_back("settings"); }
-    void ShowPppoeAlert() override {
+    void ShowPppoeAlert(AlertDismissal dismissed) override {
         events.push_back("alert");
         ++alerts;
+        if (answerAlerts) {
+            dismissed();
+        }
     }
     std::vector<std::string> events;
     int alerts = 0;
+    bool answerAlerts = true;  // false: as a desktop taken down with the alert up
 };
 
 class DispatcherTest : public ::testing::Test {
@@ -81,6 +85,10 @@ TEST_F(DispatcherTest, StatusSequences) {
          {TEXT_NOT_CONNECTED, TEXT_CONNECTED, TEXT_CONNECTED, TEXT_NOT_CONNECTED}},
         // A word that is neither leaves the Internet side as it was.
         {"PASS WAIT FAIL", {TEXT_CONNECTED, TEXT_CONNECTED, TEXT_CONNECTED}},
+        // Seven lost results in a row: past the alert's count, but no PPPoE was seen.
+        {"FAIL FAIL FAIL FAIL FAIL FAIL FAIL",
+         {TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED,
+          TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
@@ -159,6 +167,22 @@ TEST_F(DispatcherTest, PppoeAlertOnSixthLossThenRebootAndNoSecondAlertBeforePass
     EXPECT_EQ(desktop.alerts, 1);
     Status(STATUS_FAIL);
     EXPECT_EQ(desktop.alerts, 2);
+}
+
+// The program ending with the alert up never answers it: no reboot goes out, and the
+// alert stays armed.
+TEST_F(DispatcherTest, UnansweredPppoeAlertRestartsNoRouter) {
+    desktop.answerAlerts = false;
+    dispatcher.Handle(
+        Reply{OP_ROUTER_INFO_REPLY, RouterInfoReply{"net", 6, 0, "rt", std::string(WAN_PPPOE)}}, 0);
+    for (int i = 0; i < 5; ++i) {
+        Status(STATUS_FAIL);  // from the start, every FAIL is a lost result
+    }
+    clock.sleeps = 0;
+    Status(STATUS_FAIL);
+    EXPECT_EQ(desktop.alerts, 1);
+    EXPECT_EQ(clock.sleeps, 0);
+    EXPECT_TRUE(Link().Snapshot().alertArmed);
 }
 
 TEST_F(DispatcherTest, DiscoveryStepsInOrderAndOnlyOnce) {

@@ -6,10 +6,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <atomic>
 #include <thread>
 #include <vector>
 
 #include "BoxWatcher.h"
+#include "protocol/Datagram.h"
+#include "protocol/Receiver.h"
+#include "state/Clock.h"
 #include "state/LinkState.h"
 #include "ui/CLinkPanelDlg.h"
 #include "ui/QtDesktop.h"
@@ -172,25 +176,71 @@ TEST(MainWindow, PushesWhileHiddenWaitForTheShowing) {
     w.dlg.hide();
 }
 
-TEST(MainWindow, PppoeAlertBlocksTheWorkerUntilDismissed) {
+// The alert stays above the windows without taking their input: with it up the tray's
+// "Open" shows the main window, the receiver waits, and only the dismissal sends the
+// reboot text, six copies.
+TEST(MainWindow, PppoeAlertLeavesTheWindowsUsable) {
+    struct CountingClock : Clock {
+        std::chrono::steady_clock::time_point Now() override { return {}; }
+        void SleepFor(std::chrono::milliseconds) override { ++sleeps; }
+        std::atomic<int> sleeps{0};
+    } clock;
     Window w;
     QtDesktop desktop(&w.dlg);
-    SeenBox alert;
-    AnswerNextBox(alert);
+    SetClock(&clock);
+    Link().Update([&](LinkState& s) { s.mainWindow = &desktop; });
+    ReplyDispatcher dispatcher;
+    dispatcher.Handle(Reply{OP_ROUTER_INFO_REPLY, RouterInfoReply{"net", 6, 0, "rt", "ppp"}}, 0);
     std::atomic<bool> returned{false};
-    std::thread worker([&] {
-        desktop.ShowPppoeAlert();
+    std::thread receiver([&] {
+        for (int loss = 1; loss <= 6; ++loss) {  // from the start every FAIL is a loss
+            Link().Update([](LinkState& s) {
+                s.routerFound = true;
+                s.statusReceived = false;
+            });
+            dispatcher.Handle(Reply{OP_INTERNET_STATUS_REPLY, StatusReply{"FAIL"}}, 0);
+        }
         returned = true;
     });
-    while (!returned) {
+    QMessageBox* alert = nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    while (alert == nullptr && waited.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(t); box != nullptr && box->isVisible()) {
+                alert = box;
+            }
+        }
     }
-    worker.join();
-    EXPECT_EQ(alert.text,
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->text(),
               "PPPoE server has no response.\n\nPlease check your DSL connection or reset the DSL "
               "modem.");
-    EXPECT_EQ(alert.caption, "Wavecastor 6851 Control Utility");
-    EXPECT_EQ(alert.icon, QMessageBox::Information);
+    EXPECT_EQ(alert->windowTitle(), "Wavecastor 6851 Control Utility");
+    EXPECT_EQ(alert->icon(), QMessageBox::Information);
+    EXPECT_EQ(alert->parentWidget(), nullptr);
+    EXPECT_TRUE(alert->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the alert blocks the windows";
+
+    w.dlg.hide();
+    w.dlg.OnTrayCommand(32782);  // "Open"
+    EXPECT_TRUE(w.dlg.isVisible());
+    EXPECT_EQ(w.sent, std::vector<int>{2});
+    EXPECT_FALSE(returned);
+    EXPECT_EQ(clock.sleeps, 0);
+
+    alert->accept();
+    while (!returned && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    receiver.join();
+    EXPECT_EQ(clock.sleeps, 6);  // one pause after each reboot copy
+    EXPECT_FALSE(Link().Snapshot().alertArmed);
+    w.dlg.hide();
+    Link().Update([](LinkState& s) { s.mainWindow = nullptr; });
+    Link().Reset();
+    SetClock(nullptr);
 }
 
 // The window manager owns the title-bar menu, so the About item is on the window's own

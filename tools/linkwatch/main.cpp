@@ -58,7 +58,10 @@ public:
     void PushSettingsDialog(const SettingsFields& f) override {
         Print("push-settings", "ssid=" + Quoted(f.ssid) + " channel=" + Quoted(f.channelText));
     }
-    void ShowPppoeAlert() override { Print("pppoe-alert", "dismissed"); }
+    void ShowPppoeAlert(AlertDismissal dismissed) override {
+        Print("pppoe-alert", "dismissed");
+        dismissed();
+    }
 
     void Print(const char* operation, const std::string& details) {
         timespec now{};
