@@ -59,7 +59,8 @@ const DialogTemplate MAIN{102,
                               {1047, K::Label, "Unknown", 0, 103, 105, 161, 8, L},
                               {1053, K::PushButton, "TroubleShooting Tips", 0, 44, 205, 73, 14, 0},
                               {S, K::Bitmap, "", 170, 205, 7, 69, 28, SUNK},
-                          }};
+                          },
+                          FRAME_APP_WINDOW};
 
 const DialogTemplate SETTINGS{
     129,
@@ -91,7 +92,8 @@ const DialogTemplate SETTINGS{
         {S, K::Icon, "", 149, 16, 24, 20, 20, 0},
         {S, K::Label, "Please input data that you want to modify.", 0, 42, 30, 148, 8, L},
         {S, K::Bitmap, "", 170, 154, 5, 52, 20, SUNK},
-    }};
+    },
+    FRAME_MINIMIZE_BOX};
 
 const DialogTemplate PASSWORD{154,
                               "Input Password",

@@ -43,6 +43,15 @@ struct ControlTemplate {
     unsigned styles;
 };
 
+// The frame beyond caption, system menu, close box and a fixed size, which every dialog has.
+enum FrameStyle : unsigned {
+    FRAME_PLAIN = 0,
+    FRAME_MINIMIZE_BOX = 1,
+    // An application window: a normal top-level window with a task-list entry of its own,
+    // not a dialog that window managers group under another window or leave out.
+    FRAME_APP_WINDOW = 2,
+};
+
 struct DialogTemplate {
     int id;
     const char* caption;
@@ -50,6 +59,7 @@ struct DialogTemplate {
     const char* fontFace;
     int fontPoints;
     std::vector<ControlTemplate> controls;
+    unsigned frame = FRAME_PLAIN;
 };
 
 // Templates 100 About, 102 main window, 129 settings, 154 password, 155 tips; nullptr else.

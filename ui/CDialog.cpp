@@ -178,8 +178,13 @@ CDialog::CDialog(int templateId, QWidget* parent)
 void CDialog::Build() {
     const DialogTemplate& t = *template_;
     setWindowTitle(QString::fromLatin1(t.caption));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags =
+        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags |= (t.frame & FRAME_APP_WINDOW) != 0 ? Qt::Window : Qt::Dialog;
+    if ((t.frame & FRAME_MINIMIZE_BOX) != 0) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    setWindowFlags(flags);
     setFont(DialogFont(t.fontFace, t.fontPoints));
 
     for (const ControlTemplate& c : t.controls) {
