@@ -127,7 +127,7 @@ void CLinkPanelDlg::RunStartup() {
     linkpanel::SetLinkPicture(LinkPicture::PcRouter, false);
     Link().Update([](LinkState& s) { s.autoRun = true; });
     PushMainWindow();
-    tray_->Add(QString::fromLatin1(ComposeInitialTooltip(Link().Snapshot())));
+    tray_->Add(QString::fromLatin1(CutTooltip(ComposeInitialTooltip(Link().Snapshot()))));
 
     StartDiscovery();
     std::thread([] { ReceiverWorker(); }).detach();

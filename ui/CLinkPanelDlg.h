@@ -53,6 +53,7 @@ public:
     void OnOptions();
     void OnTips();
     void OnAbout();
+    void OnTimer(int id);
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -63,7 +64,6 @@ protected:
 
 private:
     void Open();
-    void OnTimer(int id);
     void RunStartup();
 
     Fields fields_;

@@ -85,10 +85,6 @@ int MouseMessageFor(QSystemTrayIcon::ActivationReason reason, TrayBackend backen
     return 0;
 }
 
-QString CutTrayTip(const QString& tip) {
-    return tip.left(TRAY_TIP_LIMIT);
-}
-
 TrayIcon::TrayIcon(QObject* parent) : QObject(parent), menu_(std::make_unique<QMenu>()) {
     // The menu is built once; the tray shows it on a context request.
     for (const MenuItemTemplate& item : TrayMenuTemplate().items) {
@@ -115,22 +111,25 @@ bool TrayIcon::IsShown() const {
 }
 
 void TrayIcon::Add(const QString& initialTip) {
-    if (added_ || removed_)
+    if (added_ || removed_) {
         return;
+    }
     added_ = true;
     picture_ = TrayPicture::NotConnected;
-    tip_ = CutTrayTip(initialTip);
+    tip_ = initialTip;
     watch_->start();
     Poll();
 }
 
 void TrayIcon::Modify(TrayPicture picture, const QString& tip) {
-    if (removed_)
+    if (removed_) {
         return;
+    }
     picture_ = picture;
-    tip_ = CutTrayTip(tip);
-    if (icon_)
+    tip_ = tip;
+    if (icon_) {
         Apply();
+    }
 }
 
 void TrayIcon::Remove() {

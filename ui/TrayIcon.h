@@ -23,7 +23,6 @@ inline constexpr int MOUSE_RIGHT_DOWN = 516;
 inline constexpr int TRAY_MENU_ID = 165;
 inline constexpr int ID_TRAY_OPEN = 32782;
 inline constexpr int ID_TRAY_EXIT = 32786;
-inline constexpr int TRAY_TIP_LIMIT = static_cast<int>(TOOLTIP_LIMIT);
 
 // The two ways a Linux tray host shows our icon; they deliver mouse events differently.
 enum class TrayBackend {
@@ -36,9 +35,6 @@ enum class TrayBackend {
 // opens. A StatusNotifier host never delivers DoubleClick: its activation (Trigger) opens.
 int MouseMessageFor(QSystemTrayIcon::ActivationReason reason, TrayBackend backend);
 
-// The first 63 characters.
-QString CutTrayTip(const QString& tip);
-
 // Every member is called on the window thread.
 class TrayIcon : public QObject {
     Q_OBJECT
@@ -46,9 +42,9 @@ public:
     explicit TrayIcon(QObject* parent = nullptr);
     ~TrayIcon() override;
 
-    // Shows picture 175 with this tip (cut at 63 characters), as soon as a tray host exists.
+    // Shows picture 175 with this tip (already cut to its limit), as soon as a tray host exists.
     void Add(const QString& initialTip);
-    // Picture and tip (cut at 63 characters). Before a host exists the last values are kept
+    // Picture and tip (already cut). Before a host exists the last values are kept
     // and shown when the icon appears; after Remove() nothing happens.
     void Modify(linkpanel::TrayPicture picture, const QString& tip);
     // The icon is gone from the host when this returns; later Add/Modify calls do nothing.

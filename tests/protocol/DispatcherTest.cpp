@@ -212,6 +212,36 @@ TEST_F(DispatcherTest, RouterInfoOnlyOnceAndFieldsMapped) {
     EXPECT_TRUE(s.infoReceived);
 }
 
+// Information replies one after another, each asked for anew: what each leaves shown.
+TEST_F(DispatcherTest, RouterInfoSequences) {
+    struct Step {
+        std::uint8_t wep;
+        const char* type;
+        const char* wepShown;
+        const char* typeShown;
+        bool pppoeSeen;
+    };
+    const Step steps[] = {
+        {1, "ppp", TEXT_WEP_ENABLED, TEXT_TYPE_PPPOE, true},
+        // A WEP byte other than 0 or 1 leaves the text as it was.
+        {2, "ppp", TEXT_WEP_ENABLED, TEXT_TYPE_PPPOE, true},
+        {0, "dhcp", TEXT_WEP_DISABLED, TEXT_TYPE_DYNAMIC, true},
+        {2, "", TEXT_WEP_DISABLED, TEXT_TYPE_DYNAMIC, true},
+        // Once PPPoE was seen it stays seen.
+        {0, "ip", TEXT_WEP_DISABLED, TEXT_TYPE_IP, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << int(step.wep) << " " << step.type);
+        Link().Update([](LinkState& s) { s.infoReceived = false; });
+        dispatcher.Handle(
+            Reply{OP_ROUTER_INFO_REPLY, RouterInfoReply{"home", 6, step.wep, "rt", step.type}}, 0);
+        const LinkState s = Link().Snapshot();
+        EXPECT_EQ(s.wepState, step.wepShown);
+        EXPECT_EQ(s.connectionType, step.typeShown);
+        EXPECT_EQ(s.pppoeSeen, step.pppoeSeen);
+    }
+}
+
 TEST_F(DispatcherTest, SettingsReplyFillsPasswordsUnlessApplyInProgress) {
     for (const bool applying : {false, true}) {
         SCOPED_TRACE(applying ? "apply in progress" : "idle");

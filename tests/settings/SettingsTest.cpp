@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -270,6 +273,114 @@ TEST_F(SettingsTest, SettingsReplyDuringTheConfirmationDoesNotChangeTheApply) {
     EXPECT_EQ(applied.newPassword, "fresh");
     EXPECT_EQ(applied.retypePassword, "fresh");
     EXPECT_FALSE(Link().Snapshot().settings.applyInProgress);
+}
+
+// Enter in an edit box is the dialog's OK: the controls are pulled and it closes, with
+// nothing sent beyond the opening's request.
+TEST_F(SettingsTest, EnterInAnEditPullsAndClosesWithNothingSent) {
+    const int code = Open([&] {
+        QLineEdit* ssid = Edit(settings, 1016);
+        ssid->setFocus();
+        ssid->setText("typed");
+        Channels()->setCurrentIndex(2);
+        QTest::keyClick(ssid, Qt::Key_Return);
+    });
+    EXPECT_EQ(code, IDOK);
+    EXPECT_EQ(sent, std::vector<int>{CMD_GET_SETTINGS});
+    const SettingsFields f = Link().Snapshot().settings;
+    EXPECT_EQ(f.ssid, "typed");
+    EXPECT_EQ(f.channelText, "3");
+}
+
+// Before any settings reply the router's password is empty, so an empty old password is
+// accepted and the set command goes out.
+TEST_F(SettingsTest, BeforeAnySettingsReplyAnEmptyOldPasswordApplies) {
+    ASSERT_EQ(Link().Snapshot().routerPassword, "");
+    Open([&] {
+        InConfirmation([&] { password.OnConfirm(); });
+        settings.OnSaveRestart();
+    });
+    EXPECT_EQ(sent, (std::vector<int>{CMD_GET_SETTINGS, CMD_APPLY_SETTINGS}));
+}
+
+// "Launch WEB Configuration" runs the launcher found first on PATH, once, with "http://"
+// and the router's address; a launcher that fails brings the error box, and the dialog
+// stays open either way.
+class WebLaunchTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        savedPath = qgetenv("PATH");
+        qputenv("PATH", dir.path().toLocal8Bit() + ":" + savedPath);
+    }
+    void TearDown() override {
+        qputenv("PATH", savedPath);
+        SettingsTest::TearDown();
+    }
+    // A stand-in xdg-open that writes its arguments, a line each, and exits with `status`.
+    void StandIn(int status) {
+        QFile script(dir.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >>'%1'\nexit %2\n")
+                         .arg(dir.filePath("calls"))
+                         .arg(status)
+                         .toLocal8Bit());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::remove(dir.filePath("calls"));
+    }
+    QStringList Calls() {
+        QFile calls(dir.filePath("calls"));
+        if (!calls.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromLocal8Bit(calls.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    QTemporaryDir dir;
+    QByteArray savedPath;
+};
+
+TEST_F(WebLaunchTest, OpensHttpAndTheRoutersAddressOrReportsFailure) {
+    struct Case {
+        const char* address;
+        int status;
+        const char* url;
+    };
+    for (const Case c : {Case{"192.168.2.1", 0, "http://192.168.2.1"}, Case{"", 0, "http://"},
+                         Case{"192.168.2.1", 3, "http://192.168.2.1"}}) {
+        SCOPED_TRACE(testing::Message() << c.address << " exit " << c.status);
+        StandIn(c.status);
+        Link().Update([&](LinkState& s) { s.routerAddress = c.address; });
+        SeenBox error;
+        bool openAfter = false;
+        Open([&] {
+            if (c.status != 0) {
+                AnswerNextBox(error);
+            }
+            settings.OnLaunchWeb();
+            QElapsedTimer waited;
+            waited.start();
+            // The launcher's end is reported from the event loop: wait for the box, or for
+            // the call and a little beyond it for a box that should not come.
+            while (waited.elapsed() < 5000 && !error.seen &&
+                   (c.status != 0 || Calls().isEmpty() || waited.elapsed() < 300)) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                if (c.status == 0 && !Calls().isEmpty()) {
+                    QTest::qWait(300);
+                    break;
+                }
+            }
+            openAfter = settings.isVisible();
+        });
+        EXPECT_EQ(Calls(), QStringList{c.url});
+        EXPECT_EQ(error.seen, c.status != 0);
+        if (error.seen) {
+            EXPECT_EQ(error.text, "Can not launch WEB Configuration...");
+            EXPECT_EQ(error.caption, "ERROR");
+            EXPECT_EQ(error.icon, QMessageBox::Critical);
+        }
+        EXPECT_TRUE(openAfter);
+    }
 }
 
 }  // namespace

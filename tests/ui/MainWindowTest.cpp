@@ -15,6 +15,7 @@
 #include "protocol/Receiver.h"
 #include "state/Clock.h"
 #include "state/LinkState.h"
+#include "supervision/Supervision.h"
 #include "ui/CLinkPanelDlg.h"
 #include "ui/QtDesktop.h"
 #include "ui/TrayIcon.h"
@@ -241,6 +242,43 @@ TEST(MainWindow, PppoeAlertLeavesTheWindowsUsable) {
     Link().Update([](LinkState& s) { s.mainWindow = nullptr; });
     Link().Reset();
     SetClock(nullptr);
+}
+
+// Every timer event runs the poll while the router is found, the hide timer's included; the
+// hide timer also hides the window, the poll timer does not.
+TEST(MainWindow, TimerEventsRunThePollWhileTheRouterIsFound) {
+    struct Recording : SupervisionPlatform {
+        void SendCommandThenSleep(int selector, std::chrono::milliseconds) override {
+            sent.push_back(selector);
+        }
+        void StartThread(std::function<void()> work) override { work(); }
+        std::vector<int> sent;
+    };
+    struct Case {
+        int timer;
+        bool found;
+        bool polls, hides;
+    };
+    for (const Case c : {Case{3, true, true, true}, Case{3, false, false, true},
+                         Case{101, true, true, false}, Case{101, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "timer " << c.timer << " found " << c.found);
+        Recording platform;
+        SetSupervisionPlatform(&platform);
+        Link().Update([&](LinkState& s) {
+            s.routerFound = c.found;
+            s.statusReceived = true;
+        });
+        Window w;
+        w.dlg.show();
+        w.dlg.OnTimer(c.timer);
+        EXPECT_EQ(platform.sent,
+                  c.polls ? std::vector<int>{CMD_GET_INTERNET_STATUS} : std::vector<int>{});
+        EXPECT_EQ(Link().Snapshot().statusReceived, !c.polls);
+        EXPECT_EQ(w.dlg.isVisible(), !c.hides);
+        w.dlg.hide();
+        SetSupervisionPlatform(nullptr);
+        Link().Reset();
+    }
 }
 
 // The window manager owns the title-bar menu, so the About item is on the window's own
