@@ -48,11 +48,13 @@ readme_line() {
 }
 
 # pc_sh LINE: LINE run by bash in the PC's namespace, in a mount namespace of its own where
-# ufw's configuration is the test's copy.
+# ufw's configuration, if the test made a copy, is that copy.
 pc_sh() {
-    "$BED" exec "$NAME" pc unshare -m bash -c \
-        'mount --bind "$0/etc" /etc/ufw && mount --bind "$0/default" /etc/default/ufw && eval "$1"' \
-        "$WORK/ufw" "$1" >>"$WORK/firewall.log" 2>&1 || fail "in the PC: $1 failed"
+    "$BED" exec "$NAME" pc unshare -m bash -c '
+        if [[ -d $0/etc ]]; then
+            mount --bind "$0/etc" /etc/ufw && mount --bind "$0/default" /etc/default/ufw || exit 1
+        fi
+        eval "$1"' "$WORK/ufw" "$1" >>"$WORK/firewall.log" 2>&1 || fail "in the PC: $1 failed"
     echo "ran: $1"
 }
 
@@ -69,7 +71,7 @@ dropped() {
     done
     sleep 1
     grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && fail "found the router $what"
-    echo "ok: $count answered discoveries dropped $what"
+    echo "ok: answered discoveries dropped $what: $count"
 }
 
 # The man page's firewall block (its EX/EE lines after the marker, roff escapes undone) is
@@ -88,9 +90,11 @@ grep -qF "\`${LINE#*inet filter input }\`" "$README" ||
     fail "the README's line for /etc/nftables.conf is not the nft line's rule"
 
 command -v "$TOOL" >/dev/null || fail "$TOOL is not installed (scripts/install-deps installs it)"
-mkdir -p "$WORK/ufw"
-cp -a /etc/ufw "$WORK/ufw/etc" 2>/dev/null || mkdir "$WORK/ufw/etc"
-cp /etc/default/ufw "$WORK/ufw/default" 2>/dev/null || touch "$WORK/ufw/default"
+if [[ $WALL == ufw ]]; then
+    mkdir "$WORK/ufw"
+    cp -a /etc/ufw "$WORK/ufw/etc"
+    cp /etc/default/ufw "$WORK/ufw/default"
+fi
 
 bed_up
 case $WALL in
@@ -107,6 +111,7 @@ EOF
     "$BED" exec "$NAME" pc nft -f "$WORK/policy.nft" || fail "nft refused the policy"
     ;;
 ufw)
+    pc_sh 'ufw --force reset' # its installation's rules, whatever the host's copy holds
     pc_sh 'ufw default deny incoming'
     pc_sh 'ufw --force enable' # --force: no question when run over ssh
     ;;
