@@ -1,30 +1,111 @@
 #!/usr/bin/env bash
-# The Debian package made from this build: its files and their places, its dependencies,
-# its conffile, and the installed program starting from a scratch root.
+# package.sh SOURCE OUT: builds the Debian package with scripts/package into OUT and checks it
+# as Debian would: lintian, hardening-check, appstreamcli, desktop-file-validate; then its
+# files and places, its dependencies, its conffile, one version everywhere, and the installed
+# program starting in a private network namespace.
 set -euo pipefail
-build=$1
+src=$1
+out=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
-deb=$(ls "$work"/out/*.deb)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$src/scripts/package" "$out" >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; fail "scripts/package"; }
+version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+deb=$out/linkpanel_${version}_$arch.deb
+[[ -f $deb ]] || fail "no $deb"
+[[ -f $out/linkpanel-dbgsym_${version}_$arch.deb ]] || fail "no -dbgsym package beside $deb"
+
+# One version: the changelog's, the build's and the newest AppStream release.
+cmake_version=$(sed -n 's/^project(LinkPanel VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
+meta_version=$(grep -o -m 1 '<release version="[^"]*"' "$src/packaging/linkpanel.metainfo.xml" | cut -d'"' -f2)
+[[ $version == "$cmake_version" && $version == "$meta_version" ]] ||
+    fail "versions differ: debian/changelog $version, CMakeLists.txt $cmake_version, metainfo $meta_version"
+
+# Every override must say why, in a comment right above it.
+for overrides in "$src"/debian/*lintian-overrides "$src"/debian/source/lintian-overrides; do
+    [[ -f $overrides ]] || continue
+    awk '/^[[:space:]]*$/ { next } /^#/ { why = 1; next } !why { print FILENAME ": " $0; bad = 1 } { why = 0 }
+        END { exit bad }' "$overrides" || fail "a lintian override without a comment saying why"
+done
+lintian -EvIL +pedantic --fail-on error,warning "$out/linkpanel_${version}_$arch.changes" >"$work/lintian" 2>&1 ||
+    { grep -v '^N:' "$work/lintian"; fail "lintian"; }
+grep -E '^[EWIP]: ' "$work/lintian" || true
+
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root
+# Debian 12's dpkg-buildflags has no feature for stack clash protection or control flow
+# integrity; every other item must be there.
+hardening-check "$root/usr/bin/linkpanel" >"$work/hardening" 2>&1 || true
+cat "$work/hardening"
+grep -E ': (no|unknown)' "$work/hardening" | grep -vE '^ (Stack clash protection|Control flow integrity):' &&
+    fail "hardening-check"
+
+metainfo=$root/usr/share/metainfo/invalid.linkpanel.linkpanel.metainfo.xml
+# No network: it would fetch the URLs it names.
+unshare -n appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli validate"
+desktop-file-validate "$root/usr/share/applications/linkpanel.desktop" || fail "the menu entry"
+desktop-file-validate "$root/etc/xdg/autostart/linkpanel.desktop" || fail "the autostart entry"
+grep -qx 'TryExec=linkpanel' "$root/etc/xdg/autostart/linkpanel.desktop" ||
+    fail "the autostart entry lacks TryExec: after removal every login would start a missing program"
+cmp -s "$root/usr/share/applications/linkpanel.desktop" "$src/packaging/linkpanel.desktop" ||
+    fail "the menu entry differs from packaging/linkpanel.desktop"
+
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | sort >"$work/files"
 for f in /usr/bin/linkpanel /usr/share/applications/linkpanel.desktop /etc/xdg/autostart/linkpanel.desktop \
     /usr/share/icons/hicolor/scalable/apps/linkpanel.svg /usr/share/icons/hicolor/16x16/apps/linkpanel.png \
     /usr/share/icons/hicolor/22x22/apps/linkpanel.png /usr/share/icons/hicolor/24x24/apps/linkpanel.png \
-    /usr/share/icons/hicolor/32x32/apps/linkpanel.png /usr/share/icons/hicolor/48x48/apps/linkpanel.png; do
-    grep -qx "$f" "$work/files" || { echo "FAIL: $f missing from the package"; cat "$work/files"; exit 1; }
+    /usr/share/icons/hicolor/32x32/apps/linkpanel.png /usr/share/icons/hicolor/48x48/apps/linkpanel.png \
+    /usr/share/man/man1/linkpanel.1.gz /usr/share/doc/linkpanel/copyright /usr/share/doc/linkpanel/changelog.gz \
+    /usr/share/doc/linkpanel/README.md.gz /usr/share/metainfo/invalid.linkpanel.linkpanel.metainfo.xml \
+    /usr/share/linkpanel/wireshark/linkpanel.lua; do
+    grep -qx "$f" "$work/files" || { cat "$work/files"; fail "$f missing from the package"; }
 done
+
+# The copyright file is machine-readable and carries LICENSE's text word for word.
+copyright=$root/usr/share/doc/linkpanel/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright is not in the machine-readable format"
+# The text is the stand-alone License paragraph, the last to name MIT.
+awk '/^License: MIT$/ { n = 0; p = 1; next } p { sub(/^ /, ""); if ($0 == ".") $0 = ""; text[++n] = $0 }
+    END { for (i = 1; i <= n; i++) print text[i] }' "$copyright" >"$work/license.deb"
+sed -n '/^Permission is hereby granted/,$p' "$src/LICENSE" >"$work/license.src"
+cmp -s "$work/license.deb" "$work/license.src" || { diff "$work/license.src" "$work/license.deb" || true; fail "copyright's licence is not LICENSE's"; }
+
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation; do
-    [[ $depends == *"$d"* ]] || { echo "FAIL: Depends lacks $d: $depends"; exit 1; }
+for d in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation xdg-utils; do
+    [[ $depends == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/xdg/autostart/linkpanel.desktop ||
-    { echo "FAIL: the autostart entry is not a conffile"; exit 1; }
-dpkg-deb -x "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/linkpanel.desktop"
-# The installed program starts: in a private network namespace, on its own display, it
-# is still running after three seconds.
-unshare -n xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    bash -c "ip link set lo up; env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR=$work \"$work/root/usr/bin/linkpanel\" & pid=\$!; sleep 3; kill -0 \$pid && kill \$pid" ||
-    { echo "FAIL: the installed program did not keep running"; exit 1; }
+    fail "the autostart entry is not a conffile"
+
+# The installed program starts: in a private network namespace, on an X server of its own,
+# its window exists and it is still running after three seconds.
+mkdir -m 700 "$work/run"
+unshare -n bash -c '
+    ip link set lo up
+    "$1/tests/bed/xvfb" "$2/display" -screen 0 800x600x24 -nolisten tcp >"$2/xvfb.log" 2>&1 &
+    x=$!
+    for _ in $(seq 100); do [[ -s $2/display ]] && break; sleep 0.1; done
+    export DISPLAY=:$(head -n 1 "$2/display")
+    env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$2/run" "$3/usr/bin/linkpanel" >"$2/linkpanel.log" 2>&1 &
+    app=$!
+    sleep 3
+    status=0
+    kill -0 $app || status=1
+    xwininfo -root -tree | grep -q "(\"linkpanel\" \"linkpanel\")" || status=2
+    kill $app $x 2>/dev/null
+    wait
+    exit $status
+' - "$src" "$work" "$root" || { cat "$work/linkpanel.log"; fail "the installed program did not start and keep running"; }
+
 echo "passed: $(wc -l <"$work/files") paths, Depends: $depends"
