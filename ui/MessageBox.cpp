@@ -22,7 +22,11 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
 QMessageBox* OpenTopmostBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
     auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok);
     box->setWindowModality(Qt::NonModal);
-    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // A box of its own has no owner to keep it small: only a caption, a system menu and
+    // a close box, as a modal one gets.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::WindowStaysOnTopHint);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
     return box;
