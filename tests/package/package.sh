@@ -24,11 +24,13 @@ deb=$out/linkpanel_${version}_$arch.deb
 [[ -f $deb ]] || fail "no $deb"
 [[ -f $out/linkpanel-dbgsym_${version}_$arch.deb ]] || fail "no -dbgsym package beside $deb"
 
-# One version: the changelog's, the build's and the newest AppStream release.
+# One version: the changelog's, the build's, the newest AppStream release's and the man page's.
 cmake_version=$(sed -n 's/^project(LinkPanel VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
 meta_version=$(grep -o -m 1 '<release version="[^"]*"' "$src/packaging/linkpanel.metainfo.xml" | cut -d'"' -f2)
-[[ $version == "$cmake_version" && $version == "$meta_version" ]] ||
-    fail "versions differ: debian/changelog $version, CMakeLists.txt $cmake_version, metainfo $meta_version"
+man_version=$(sed -n 's/^\.TH .*"LinkPanel \([0-9.]*\)".*/\1/p' "$src/packaging/linkpanel.1")
+[[ $version == "$cmake_version" && $version == "$meta_version" && $version == "$man_version" ]] ||
+    fail "versions differ: debian/changelog $version, CMakeLists.txt $cmake_version," \
+        "metainfo $meta_version, linkpanel.1 $man_version"
 
 # Every override must say why, in a comment right above it.
 for overrides in "$src"/debian/*lintian-overrides "$src"/debian/source/lintian-overrides; do
@@ -49,9 +51,9 @@ cat "$work/hardening"
 grep -E ': (no|unknown)' "$work/hardening" | grep -vE '^ (Stack clash protection|Control flow integrity):' &&
     fail "hardening-check"
 
-metainfo=$root/usr/share/metainfo/invalid.linkpanel.linkpanel.metainfo.xml
-# No network: it would fetch the URLs it names.
-unshare -n appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli validate"
+# The metainfo, and the desktop entry it names as launchable, as installed. No network: it
+# would fetch the URLs the metainfo names.
+unshare -n appstreamcli validate-tree --pedantic --no-net "$root" || fail "appstreamcli validate-tree"
 desktop-file-validate "$root/usr/share/applications/linkpanel.desktop" || fail "the menu entry"
 desktop-file-validate "$root/etc/xdg/autostart/linkpanel.desktop" || fail "the autostart entry"
 grep -qx 'TryExec=linkpanel' "$root/etc/xdg/autostart/linkpanel.desktop" ||
