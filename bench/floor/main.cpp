@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
     int ticks = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        tray.setToolTip(QStringLiteral(" Router : Connected \n ISP : Connected \n Network name : %1")
-                            .arg(++ticks % 2 ? "wireless" : "NULL"));
+        tray.setToolTip(
+            QStringLiteral(" Router : Connected \n ISP : Connected \n Network name : %1")
+                .arg(++ticks % 2 ? "wireless" : "NULL"));
     });
     poll.start(6000);
     return app.exec();

@@ -323,7 +323,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::uint64_t seed =
-        o.hasSeed ? o.seed : static_cast<std::uint64_t>(Now() * 1e6) ^ static_cast<std::uint64_t>(getpid());
+        o.hasSeed ? o.seed
+                  : static_cast<std::uint64_t>(Now() * 1e6) ^ static_cast<std::uint64_t>(getpid());
 
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
@@ -378,9 +379,8 @@ int main(int argc, char** argv) {
             if (o.hex) {
                 PrintHex(i, bytes);
             }
-            if (sendto(fd, bytes.data(), bytes.size(), 0,
-                       reinterpret_cast<const sockaddr*>(&o.to), sizeof o.to) ==
-                static_cast<ssize_t>(bytes.size())) {
+            if (sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&o.to),
+                       sizeof o.to) == static_cast<ssize_t>(bytes.size())) {
                 ++sent;
             } else {
                 ++failed;
