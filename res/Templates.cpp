@@ -1,5 +1,7 @@
 #include "res/Templates.h"
 
+#include "res/Ids.h"
+
 namespace linkpanel {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr unsigned HD = STYLE_HIDDEN | STYLE_DISABLED;
 constexpr unsigned SUNK = STYLE_SUNKEN;
 constexpr unsigned L = STYLE_LEFT;
 
-const DialogTemplate ABOUT{100,
+const DialogTemplate ABOUT{IDD_ABOUT,
                            "About LinkPanel",
                            235,
                            92,
@@ -25,57 +27,58 @@ const DialogTemplate ABOUT{100,
                                {S, K::Bitmap, "", 170, 159, 7, 69, 28, SUNK},
                            }};
 
-const DialogTemplate MAIN{102,
-                          "Wavecastor 6851 Control Utility",
-                          281,
-                          222,
-                          "MS Sans Serif",
-                          8,
-                          {
-                              {1000, K::PushButton, "Options", 0, 164, 205, 73, 14, 0},
-                              {S, K::Label, "Connection Status", 0, 13, 23, 63, 14, L},
-                              {S, K::Label, "PC", 0, 44, 71, 14, 9, L},
-                              {S, K::Label, "ISP", 0, 224, 71, 30, 14, L},
-                              {S, K::Label, "Router", 0, 131, 71, 30, 11, L},
-                              {S, K::Label, "Name:", 0, 29, 121, 65, 8, L},
-                              {S, K::Label, "Network name:", 0, 29, 137, 69, 8, L},
-                              {S, K::Label, "Channel:", 0, 29, 150, 70, 8, L},
-                              {S, K::Label, "WEP Encryption:", 0, 29, 165, 70, 8, L},
-                              {S, K::Label, "IP Address:", 0, 30, 180, 70, 8, L},
-                              {S, K::GroupBox, "Router Information", 0, 7, 89, 267, 111, 0},
-                              {1005, K::Label, "Unknown", 0, 104, 120, 155, 8, L},
-                              {1006, K::Label, "Unknown", 0, 104, 135, 153, 8, L},
-                              {1007, K::Label, "Unknown", 0, 104, 150, 157, 8, L},
-                              {1008, K::Label, "Unknown", 0, 104, 165, 157, 8, L},
-                              {1009, K::Label, "Unknown", 0, 104, 180, 129, 8, L},
-                              {1012, K::Label, "Unknown", 0, 79, 23, 92, 8, L | HID},
-                              {1027, K::CheckBox, "AutoRun", 0, 7, 207, 8, 12, HID},
-                              {1033, K::Icon, "", 132, 218, 41, 20, 20, 0},
-                              {1032, K::Icon, "", 142, 129, 39, 20, 20, 0},
-                              {1030, K::Icon, "", 145, 175, 43, 20, 20, 0},
-                              {1034, K::Icon, "", 131, 37, 41, 20, 20, 0},
-                              {1031, K::Icon, "", 145, 85, 43, 20, 20, 0},
-                              {S, K::Label, "Connection Type:", 0, 29, 105, 71, 8, L},
-                              {1047, K::Label, "Unknown", 0, 103, 105, 161, 8, L},
-                              {1053, K::PushButton, "TroubleShooting Tips", 0, 44, 205, 73, 14, 0},
-                              {S, K::Bitmap, "", 170, 205, 7, 69, 28, SUNK},
-                          },
-                          FRAME_APP_WINDOW};
+const DialogTemplate MAIN{
+    IDD_MAIN,
+    "Wavecastor 6851 Control Utility",
+    281,
+    222,
+    "MS Sans Serif",
+    8,
+    {
+        {IDC_OPTIONS, K::PushButton, "Options", 0, 164, 205, 73, 14, 0},
+        {S, K::Label, "Connection Status", 0, 13, 23, 63, 14, L},
+        {S, K::Label, "PC", 0, 44, 71, 14, 9, L},
+        {S, K::Label, "ISP", 0, 224, 71, 30, 14, L},
+        {S, K::Label, "Router", 0, 131, 71, 30, 11, L},
+        {S, K::Label, "Name:", 0, 29, 121, 65, 8, L},
+        {S, K::Label, "Network name:", 0, 29, 137, 69, 8, L},
+        {S, K::Label, "Channel:", 0, 29, 150, 70, 8, L},
+        {S, K::Label, "WEP Encryption:", 0, 29, 165, 70, 8, L},
+        {S, K::Label, "IP Address:", 0, 30, 180, 70, 8, L},
+        {S, K::GroupBox, "Router Information", 0, 7, 89, 267, 111, 0},
+        {IDC_ROUTER_NAME, K::Label, "Unknown", 0, 104, 120, 155, 8, L},
+        {IDC_NETWORK_NAME, K::Label, "Unknown", 0, 104, 135, 153, 8, L},
+        {IDC_CHANNEL, K::Label, "Unknown", 0, 104, 150, 157, 8, L},
+        {IDC_WEP_STATE, K::Label, "Unknown", 0, 104, 165, 157, 8, L},
+        {IDC_ROUTER_ADDRESS, K::Label, "Unknown", 0, 104, 180, 129, 8, L},
+        {IDC_LOCAL_ADDRESS, K::Label, "Unknown", 0, 79, 23, 92, 8, L | HID},
+        {IDC_AUTORUN, K::CheckBox, "AutoRun", 0, 7, 207, 8, 12, HID},
+        {IDC_ISP_PICTURE, K::Icon, "", 132, 218, 41, 20, 20, 0},
+        {IDC_ROUTER_PICTURE, K::Icon, "", 142, 129, 39, 20, 20, 0},
+        {IDC_LINK_ROUTER_ISP, K::Icon, "", 145, 175, 43, 20, 20, 0},
+        {IDC_PC_PICTURE, K::Icon, "", 131, 37, 41, 20, 20, 0},
+        {IDC_LINK_PC_ROUTER, K::Icon, "", 145, 85, 43, 20, 20, 0},
+        {S, K::Label, "Connection Type:", 0, 29, 105, 71, 8, L},
+        {IDC_CONNECTION_TYPE, K::Label, "Unknown", 0, 103, 105, 161, 8, L},
+        {IDC_TIPS, K::PushButton, "TroubleShooting Tips", 0, 44, 205, 73, 14, 0},
+        {S, K::Bitmap, "", 170, 205, 7, 69, 28, SUNK},
+    },
+    FRAME_APP_WINDOW};
 
 const DialogTemplate SETTINGS{
-    129,
+    IDD_SETTINGS,
     "Settings",
     213,
     126,
     "System",
     10,
     {
-        {1015, K::PasswordEdit, "", 0, 85, 45, 119, 12, 0},
-        {1017, K::PasswordEdit, "", 0, 85, 61, 119, 12, 0},
-        {1016, K::Edit, "", 0, 85, 77, 119, 12, 0},
-        {1049, K::DropDownList, "", 0, 85, 92, 27, 51, 0},
-        {1011, K::PushButton, "Save / Restart", 0, 12, 111, 68, 11, 0},
-        {1024, K::PushButton, "Launch WEB Configuration", 0, 90, 111, 114, 11, 0},
+        {IDC_NEW_PASSWORD, K::PasswordEdit, "", 0, 85, 45, 119, 12, 0},
+        {IDC_RETYPE_PASSWORD, K::PasswordEdit, "", 0, 85, 61, 119, 12, 0},
+        {IDC_SSID, K::Edit, "", 0, 85, 77, 119, 12, 0},
+        {IDC_CHANNEL_LIST, K::DropDownList, "", 0, 85, 92, 27, 51, 0},
+        {IDC_SAVE_RESTART, K::PushButton, "Save / Restart", 0, 12, 111, 68, 11, 0},
+        {IDC_LAUNCH_WEB, K::PushButton, "Launch WEB Configuration", 0, 90, 111, 114, 11, 0},
         {S, K::Label, "Connection Type:", 0, 24, 2, 57, 8, L | HD},
         {S, K::Label, "User Name:", 0, 82, 2, 40, 8, L | HD},
         {S, K::Label, "New Password:", 0, 5, 48, 71, 9, L},
@@ -83,11 +86,11 @@ const DialogTemplate SETTINGS{
         {S, K::Label, "SSID:", 0, 5, 80, 19, 8, L},
         {S, K::Label, "WEP Key:", 0, 72, 2, 34, 8, L | HD},
         {S, K::Label, "Channel:", 0, 5, 95, 38, 8, L},
-        {1013, K::Label, "Unknown", 0, 29, 2, 90, 8, L | HD},
-        {1014, K::Edit, "", 0, 117, 2, 11, 12, HD},
-        {1020, K::IpAddress, "", 0, 113, 2, 10, 11, HD},
-        {1021, K::RadioButton, "Disable", 0, 114, 76, 49, 10, HD},
-        {1022, K::RadioButton, "Enable", 0, 114, 75, 60, 13, HD},
+        {IDC_UNKNOWN_TEXT, K::Label, "Unknown", 0, 29, 2, 90, 8, L | HD},
+        {IDC_HIDDEN_EDIT, K::Edit, "", 0, 117, 2, 11, 12, HD},
+        {IDC_WAN_ADDRESS, K::IpAddress, "", 0, 113, 2, 10, 11, HD},
+        {IDC_WEP_DISABLE, K::RadioButton, "Disable", 0, 114, 76, 49, 10, HD},
+        {IDC_WEP_ENABLE, K::RadioButton, "Enable", 0, 114, 75, 60, 13, HD},
         {S, K::Label, "ReType New Password:", 0, 5, 64, 78, 9, L},
         {S, K::Icon, "", 149, 16, 24, 20, 20, 0},
         {S, K::Label, "Please input data that you want to modify.", 0, 42, 30, 148, 8, L},
@@ -95,21 +98,21 @@ const DialogTemplate SETTINGS{
     },
     FRAME_MINIMIZE_BOX};
 
-const DialogTemplate PASSWORD{154,
+const DialogTemplate PASSWORD{IDD_PASSWORD,
                               "Input Password",
                               166,
                               62,
                               "System",
                               10,
                               {
-                                  {1052, K::DefaultPushButton, "OK", 0, 28, 44, 51, 11, 0},
+                                  {IDC_CONFIRM, K::DefaultPushButton, "OK", 0, 28, 44, 51, 11, 0},
                                   {IDCANCEL, K::PushButton, "Cancel", 0, 91, 44, 50, 11, 0},
-                                  {1051, K::PasswordEdit, "", 0, 83, 16, 76, 14, 0},
+                                  {IDC_OLD_PASSWORD, K::PasswordEdit, "", 0, 83, 16, 76, 14, 0},
                                   {S, K::Label, "Input Old Password:", 0, 14, 19, 67, 8, L},
                               }};
 
 const DialogTemplate TIPS{
-    155,
+    IDD_TIPS,
     "TroubleShooting Tips",
     284,
     251,
@@ -180,7 +183,8 @@ const char* LoadStringResource(int id) {
 }
 
 const MenuTemplate& TrayMenuTemplate() {
-    static const MenuTemplate menu{165, {{32782, "Open"}, {0, ""}, {32786, "Exit"}, {0, ""}}};
+    static const MenuTemplate menu{
+        165, {{ID_TRAY_OPEN, "Open"}, {0, ""}, {ID_TRAY_EXIT, "Exit"}, {0, ""}}};
     return menu;
 }
 

@@ -8,7 +8,7 @@ namespace linkpanel {
 class CAboutDlg : public CDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr) : CDialog(100, parent) {}
+    explicit CAboutDlg(QWidget* parent = nullptr) : CDialog(IDD_ABOUT, parent) {}
 };
 
 }  // namespace linkpanel

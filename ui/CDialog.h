@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "res/Ids.h"
 #include "res/Templates.h"
 
 namespace linkpanel {

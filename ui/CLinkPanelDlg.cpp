@@ -27,8 +27,11 @@
 
 namespace linkpanel {
 
+static_assert(static_cast<int>(LinkPicture::PcRouter) == IDC_LINK_PC_ROUTER);
+static_assert(static_cast<int>(LinkPicture::RouterIsp) == IDC_LINK_ROUTER_ISP);
+
 CLinkPanelDlg::CLinkPanelDlg(bool runStartup)
-    : CDialog(102),
+    : CDialog(IDD_MAIN),
       // Opening the window asks for the router's information; its five paced copies must
       // not hold the window back for half a second.
       sendCommand([](int selector) { SendCommandInBackground(selector); }),
@@ -40,11 +43,11 @@ CLinkPanelDlg::CLinkPanelDlg(bool runStartup)
     connect(tray_, &TrayIcon::notify, this, &CLinkPanelDlg::OnTrayNotify);
     connect(tray_, &TrayIcon::command, this, &CLinkPanelDlg::OnTrayCommand);
     connect(channel_, &CloseChannel::received, this, &CLinkPanelDlg::OnCopyData);
-    MapCommand(1000, ControlEvent::Clicked, [this] { OnOptions(); });
-    MapCommand(1053, ControlEvent::Clicked, [this] { OnTips(); });
+    MapCommand(IDC_OPTIONS, ControlEvent::Clicked, [this] { OnOptions(); });
+    MapCommand(IDC_TIPS, ControlEvent::Clicked, [this] { OnTips(); });
     hideTimer_.setSingleShot(true);
-    connect(&hideTimer_, &QTimer::timeout, this, [this] { OnTimer(3); });
-    connect(&pollTimer_, &QTimer::timeout, this, [this] { OnTimer(101); });
+    connect(&hideTimer_, &QTimer::timeout, this, [this] { OnTimer(TIMER_HIDE); });
+    connect(&pollTimer_, &QTimer::timeout, this, [this] { OnTimer(TIMER_POLL); });
 }
 
 CLinkPanelDlg::~CLinkPanelDlg() {
@@ -54,19 +57,25 @@ CLinkPanelDlg::~CLinkPanelDlg() {
 }
 
 void CLinkPanelDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(1006, fields_.networkName);
-    dx.Text(1005, fields_.routerName);
-    dx.Text(1007, fields_.channel);
-    dx.Text(1008, fields_.wepState);
-    dx.Text(1009, fields_.routerAddress);
-    dx.Text(1012, fields_.localAddress);
-    dx.Check(1027, fields_.autoRun);
-    dx.Text(1047, fields_.connectionType);
+    dx.Text(IDC_NETWORK_NAME, fields_.networkName);
+    dx.Text(IDC_ROUTER_NAME, fields_.routerName);
+    dx.Text(IDC_CHANNEL, fields_.channel);
+    dx.Text(IDC_WEP_STATE, fields_.wepState);
+    dx.Text(IDC_ROUTER_ADDRESS, fields_.routerAddress);
+    dx.Text(IDC_LOCAL_ADDRESS, fields_.localAddress);
+    dx.Check(IDC_AUTORUN, fields_.autoRun);
+    dx.Text(IDC_CONNECTION_TYPE, fields_.connectionType);
 }
 
 void CLinkPanelDlg::PushFrom(const LinkState& s) {
-    fields_ = Fields{s.networkName,   s.routerName,   s.channel, s.wepState,
-                     s.routerAddress, s.localAddress, s.autoRun, s.connectionType};
+    fields_ = Fields{.networkName = s.networkName,
+                     .routerName = s.routerName,
+                     .channel = s.channel,
+                     .wepState = s.wepState,
+                     .routerAddress = s.routerAddress,
+                     .localAddress = s.localAddress,
+                     .autoRun = s.autoRun,
+                     .connectionType = s.connectionType};
     UpdateData(false);
 }
 
@@ -156,7 +165,7 @@ void CLinkPanelDlg::showEvent(QShowEvent* event) {
 }
 
 void CLinkPanelDlg::OnTimer(int id) {
-    if (id == 3) {
+    if (id == TIMER_HIDE) {
         hideTimer_.stop();
         hide();
     }

@@ -17,17 +17,17 @@ CPasswordDlg*& PasswordDialog() {
 }
 
 CPasswordDlg::CPasswordDlg(QWidget* parent)
-    : CDialog(154, parent),
+    : CDialog(IDD_PASSWORD, parent),
       // The apply's five paced copies must not hold the dialogs for half a second; the
       // request is composed at once, before the fields it carries are cleared below.
       sendCommand([](int selector) { SendCommandInBackground(selector); }) {
-    MapCommand(1052, ControlEvent::Clicked, [this] { OnConfirm(); });
+    MapCommand(IDC_CONFIRM, ControlEvent::Clicked, [this] { OnConfirm(); });
 }
 
 void CPasswordDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(1051, oldPassword);
+    dx.Text(IDC_OLD_PASSWORD, oldPassword);
     if (!dx.save()) {
-        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(1051))) {
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OLD_PASSWORD))) {
             edit->setMaxLength(PASSWORD_EDIT_MAX);
         }
     }
@@ -45,7 +45,7 @@ void CPasswordDlg::showEvent(QShowEvent* event) {
 }
 
 void CPasswordDlg::FocusEdit() {
-    if (QWidget* edit = GetDlgItem(1051)) {
+    if (QWidget* edit = GetDlgItem(IDC_OLD_PASSWORD)) {
         edit->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -19,7 +19,7 @@ public:
     // How commands reach the router; tests replace it to see the calls.
     std::function<void(int)> sendCommand;
 
-    void OnConfirm();  // button 1052
+    void OnConfirm();  // IDC_CONFIRM
 
 protected:
     void DoDataExchange(DataExchange& dx) override;

@@ -50,7 +50,7 @@ CSettingsDlg*& SettingsDialog() {
 }
 
 CSettingsDlg::CSettingsDlg(QWidget* parent)
-    : CDialog(129, parent),
+    : CDialog(IDD_SETTINGS, parent),
       // Both of its requests (settings at opening, information at closing) go out while the
       // dialog goes on: five paced copies would hold it for half a second.
       sendCommand([](int selector) { SendCommandInBackground(selector); }),
@@ -60,8 +60,8 @@ CSettingsDlg::CSettingsDlg(QWidget* parent)
           }
       }),
       launchWeb([this](const std::string& address) { LaunchWebConfiguration(this, address); }) {
-    MapCommand(1011, ControlEvent::Clicked, [this] { OnSaveRestart(); });
-    MapCommand(1024, ControlEvent::Clicked, [this] { OnLaunchWeb(); });
+    MapCommand(IDC_SAVE_RESTART, ControlEvent::Clicked, [this] { OnSaveRestart(); });
+    MapCommand(IDC_LAUNCH_WEB, ControlEvent::Clicked, [this] { OnLaunchWeb(); });
     auto radio = [this](int on, int off) {
         if (auto* b = qobject_cast<QRadioButton*>(GetDlgItem(on))) {
             b->setChecked(true);
@@ -70,16 +70,18 @@ CSettingsDlg::CSettingsDlg(QWidget* parent)
             b->setChecked(false);
         }
     };
-    MapCommand(1021, ControlEvent::Clicked, [radio] { radio(1021, 1022); });
-    MapCommand(1022, ControlEvent::Clicked, [radio] { radio(1022, 1021); });
-    for (int id : {1021, 1022}) {
+    MapCommand(IDC_WEP_DISABLE, ControlEvent::Clicked,
+               [radio] { radio(IDC_WEP_DISABLE, IDC_WEP_ENABLE); });
+    MapCommand(IDC_WEP_ENABLE, ControlEvent::Clicked,
+               [radio] { radio(IDC_WEP_ENABLE, IDC_WEP_DISABLE); });
+    for (int id : {IDC_WEP_DISABLE, IDC_WEP_ENABLE}) {
         if (auto* b = qobject_cast<QRadioButton*>(GetDlgItem(id))) {
             b->setAutoExclusive(false);  // the handlers above do the exclusion
             connect(b, &QRadioButton::clicked, this,
                     [this, id] { Dispatch(id, ControlEvent::Clicked); });
         }
     }
-    for (int id : {1015, 1017}) {
+    for (int id : {IDC_NEW_PASSWORD, IDC_RETYPE_PASSWORD}) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
             edit->setMaxLength(NEW_PASSWORD_EDIT_MAX);
         }
@@ -88,18 +90,18 @@ CSettingsDlg::CSettingsDlg(QWidget* parent)
 
 void CSettingsDlg::DoDataExchange(DataExchange& dx) {
     SettingsFields& f = *exchanged_;
-    dx.Text(1013, f.hiddenText1013);
-    dx.Text(1016, f.ssid, SSID_EDIT_MAX);
-    dx.Text(1014, f.hiddenText1014);
+    dx.Text(IDC_UNKNOWN_TEXT, f.hiddenText1013);
+    dx.Text(IDC_SSID, f.ssid, SSID_EDIT_MAX);
+    dx.Text(IDC_HIDDEN_EDIT, f.hiddenText1014);
     if (dx.save()) {
-        dx.Text(1049, f.channelText, CHANNEL_TEXT_EDIT_MAX);
+        dx.Text(IDC_CHANNEL_LIST, f.channelText, CHANNEL_TEXT_EDIT_MAX);
     } else if (!dx.failed()) {
         SelectChannel(f.channelText);
     }
-    dx.Text(1015, f.newPassword);
-    dx.Text(1017, f.retypePassword);
+    dx.Text(IDC_NEW_PASSWORD, f.newPassword);
+    dx.Text(IDC_RETYPE_PASSWORD, f.retypePassword);
     if (!dx.failed()) {
-        auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(1016));
+        auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SSID));
         if (edit != nullptr &&
             edit->findChild<QObject*>(QStringLiteral("typingLimit")) == nullptr) {
             new TypingLimit(edit, SSID_EDIT_MAX);
@@ -108,7 +110,7 @@ void CSettingsDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CSettingsDlg::SelectChannel(const std::string& channelText) {
-    auto* list = qobject_cast<QComboBox*>(GetDlgItem(1049));
+    auto* list = qobject_cast<QComboBox*>(GetDlgItem(IDC_CHANNEL_LIST));
     if (list == nullptr || channelText.empty()) {
         return;
     }
@@ -164,7 +166,7 @@ bool CSettingsDlg::OnInitDialog() {
     Exchange(false, Link().Snapshot().settings);
     Link().Update([](LinkState& s) { s.settingsReceived = false; });
     sendCommand(CMD_GET_SETTINGS);
-    if (auto* list = qobject_cast<QComboBox*>(GetDlgItem(1049))) {
+    if (auto* list = qobject_cast<QComboBox*>(GetDlgItem(IDC_CHANNEL_LIST))) {
         list->clear();
         for (int channel = 1; channel <= 11; ++channel) {
             list->addItem(QString::number(channel));
@@ -177,7 +179,7 @@ bool CSettingsDlg::OnInitDialog() {
         return s.settings;
     });
     Exchange(false, f);
-    if (QWidget* first = GetDlgItem(1015)) {
+    if (QWidget* first = GetDlgItem(IDC_NEW_PASSWORD)) {
         first->setFocus();
     }
     return true;

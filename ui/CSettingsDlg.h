@@ -33,8 +33,8 @@ public:
     void Push(const SettingsFields& fields) override;
     bool Pull() override;
 
-    void OnSaveRestart();  // 1011
-    void OnLaunchWeb();    // 1024
+    void OnSaveRestart();  // IDC_SAVE_RESTART
+    void OnLaunchWeb();    // IDC_LAUNCH_WEB
 
 protected:
     void DoDataExchange(DataExchange& dx) override;

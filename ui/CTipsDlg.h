@@ -8,7 +8,7 @@ namespace linkpanel {
 class CTipsDlg : public CDialog {
     Q_OBJECT
 public:
-    explicit CTipsDlg(QWidget* parent = nullptr) : CDialog(155, parent) {}
+    explicit CTipsDlg(QWidget* parent = nullptr) : CDialog(IDD_TIPS, parent) {}
 };
 
 // The one instance, set by the application for its lifetime; nullptr outside it.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "res/Ids.h"
 #include "state/Desktop.h"
 #include "state/Tooltip.h"
 
@@ -18,11 +19,7 @@ class QTimer;
 namespace linkpanel {
 
 inline constexpr int TRAY_ICON_ID = 128;
-inline constexpr int MOUSE_LEFT_DOUBLE_CLICK = 515;
-inline constexpr int MOUSE_RIGHT_DOWN = 516;
 inline constexpr int TRAY_MENU_ID = 165;
-inline constexpr int ID_TRAY_OPEN = 32782;
-inline constexpr int ID_TRAY_EXIT = 32786;
 
 // The two ways a Linux tray host shows our icon; they deliver mouse events differently.
 enum class TrayBackend {
@@ -57,8 +54,8 @@ public:
     TrayPicture Picture() const { return picture_; }
 
 signals:
-    void notify(int mouseMessage);  // 515 = open, 516 = context request
-    void command(int id);           // 32782 "Open", 32786 "Exit"
+    void notify(int mouseMessage);  // MOUSE_LEFT_DOUBLE_CLICK opens, MOUSE_RIGHT_DOWN: menu
+    void command(int id);           // ID_TRAY_OPEN, ID_TRAY_EXIT
 
 private:
     void Poll();

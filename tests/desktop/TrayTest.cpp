@@ -15,14 +15,14 @@ TEST(TrayIcon, ActivationsMapToMouseMessages) {
     const MappingCase cases[] = {
         // XEmbed: every press is a Trigger; only the double-click opens.
         {QSystemTrayIcon::Trigger, TrayBackend::XEmbed, 0},
-        {QSystemTrayIcon::DoubleClick, TrayBackend::XEmbed, 515},
-        {QSystemTrayIcon::Context, TrayBackend::XEmbed, 516},
+        {QSystemTrayIcon::DoubleClick, TrayBackend::XEmbed, MOUSE_LEFT_DOUBLE_CLICK},
+        {QSystemTrayIcon::Context, TrayBackend::XEmbed, MOUSE_RIGHT_DOWN},
         {QSystemTrayIcon::MiddleClick, TrayBackend::XEmbed, 0},
         {QSystemTrayIcon::Unknown, TrayBackend::XEmbed, 0},
         // StatusNotifier: no double-click is ever delivered; the activation opens.
-        {QSystemTrayIcon::Trigger, TrayBackend::StatusNotifier, 515},
-        {QSystemTrayIcon::DoubleClick, TrayBackend::StatusNotifier, 515},
-        {QSystemTrayIcon::Context, TrayBackend::StatusNotifier, 516},
+        {QSystemTrayIcon::Trigger, TrayBackend::StatusNotifier, MOUSE_LEFT_DOUBLE_CLICK},
+        {QSystemTrayIcon::DoubleClick, TrayBackend::StatusNotifier, MOUSE_LEFT_DOUBLE_CLICK},
+        {QSystemTrayIcon::Context, TrayBackend::StatusNotifier, MOUSE_RIGHT_DOWN},
         {QSystemTrayIcon::MiddleClick, TrayBackend::StatusNotifier, 0},
     };
     for (const MappingCase& c : cases) {

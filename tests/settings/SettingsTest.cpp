@@ -68,7 +68,9 @@ protected:
         return settings.DoModal();
     }
     QLineEdit* Edit(CDialog& d, int id) { return qobject_cast<QLineEdit*>(d.GetDlgItem(id)); }
-    QComboBox* Channels() { return qobject_cast<QComboBox*>(settings.GetDlgItem(1049)); }
+    QComboBox* Channels() {
+        return qobject_cast<QComboBox*>(settings.GetDlgItem(IDC_CHANNEL_LIST));
+    }
     void DeliverSettingsReply(const std::string& password) {
         dispatcher.Handle(Reply{OP_SETTINGS_REPLY, SettingsReply{password}}, 0);
     }
@@ -113,33 +115,33 @@ TEST_F(SettingsTest, OpeningAsksForSettingsAndShowsTheMainWindowsNetwork) {
         s.settingsReceived = true;
     });
     Open([&] {
-        EXPECT_EQ(Edit(settings, 1016)->text(), "home");
+        EXPECT_EQ(Edit(settings, IDC_SSID)->text(), "home");
         EXPECT_FALSE(Link().Snapshot().settingsReceived);
         DeliverSettingsReply("secret");
-        EXPECT_EQ(Edit(settings, 1015)->text(), PASSWORD_PLACEHOLDER);
-        EXPECT_EQ(Edit(settings, 1017)->text(), PASSWORD_PLACEHOLDER);
+        EXPECT_EQ(Edit(settings, IDC_NEW_PASSWORD)->text(), PASSWORD_PLACEHOLDER);
+        EXPECT_EQ(Edit(settings, IDC_RETYPE_PASSWORD)->text(), PASSWORD_PLACEHOLDER);
         // Only the first reply after the opening is taken.
         DeliverSettingsReply("other");
         EXPECT_EQ(Link().Snapshot().settings.currentPassword, "secret");
     });
     EXPECT_EQ(sent, std::vector<int>{CMD_GET_SETTINGS});
-    Edit(settings, 1016)->clear();
-    QTest::keyClicks(Edit(settings, 1016), QString(40, 'a'));
-    EXPECT_EQ(Edit(settings, 1016)->text().size(), SSID_EDIT_MAX);
-    EXPECT_EQ(Edit(settings, 1015)->maxLength(), NEW_PASSWORD_EDIT_MAX);
-    EXPECT_EQ(Edit(settings, 1017)->maxLength(), NEW_PASSWORD_EDIT_MAX);
+    Edit(settings, IDC_SSID)->clear();
+    QTest::keyClicks(Edit(settings, IDC_SSID), QString(40, 'a'));
+    EXPECT_EQ(Edit(settings, IDC_SSID)->text().size(), SSID_EDIT_MAX);
+    EXPECT_EQ(Edit(settings, IDC_NEW_PASSWORD)->maxLength(), NEW_PASSWORD_EDIT_MAX);
+    EXPECT_EQ(Edit(settings, IDC_RETYPE_PASSWORD)->maxLength(), NEW_PASSWORD_EDIT_MAX);
 }
 
 TEST_F(SettingsTest, MismatchKeepsTheDialogOpenWithTheTypedTexts) {
     SeenBox box;
     Open([&] {
-        Edit(settings, 1015)->setText("abc");
-        Edit(settings, 1017)->setText("abd");
+        Edit(settings, IDC_NEW_PASSWORD)->setText("abc");
+        Edit(settings, IDC_RETYPE_PASSWORD)->setText("abd");
         AnswerNextBox(box);
         settings.OnSaveRestart();
         EXPECT_TRUE(settings.isVisible());
-        EXPECT_EQ(Edit(settings, 1015)->text(), "abc");
-        EXPECT_EQ(Edit(settings, 1017)->text(), "abd");
+        EXPECT_EQ(Edit(settings, IDC_NEW_PASSWORD)->text(), "abc");
+        EXPECT_EQ(Edit(settings, IDC_RETYPE_PASSWORD)->text(), "abd");
     });
     EXPECT_TRUE(box.seen);
     EXPECT_EQ(box.text, "New passwords do not match. Please try again.");
@@ -162,11 +164,11 @@ TEST_F(SettingsTest, PlaceholderKeepsTheCurrentPasswordAndTheRightOneSendsAndEmp
     std::string shownBeforeApply;
     const int code = Open([&] {
         DeliverSettingsReply("secret");
-        Edit(settings, 1016)->setText("newnet");
+        Edit(settings, IDC_SSID)->setText("newnet");
         Channels()->setCurrentIndex(10);
         InConfirmation([&] {
-            shownBeforeApply = Edit(settings, 1015)->text().toStdString();
-            Edit(password, 1051)->setText("secret");
+            shownBeforeApply = Edit(settings, IDC_NEW_PASSWORD)->text().toStdString();
+            Edit(password, IDC_OLD_PASSWORD)->setText("secret");
             password.OnConfirm();
         });
         settings.OnSaveRestart();
@@ -185,7 +187,7 @@ TEST_F(SettingsTest, PlaceholderKeepsTheCurrentPasswordAndTheRightOneSendsAndEmp
     EXPECT_FALSE(s.linkPcRouter);
     EXPECT_FALSE(s.linkRouterIsp);
     EXPECT_FALSE(s.settings.applyInProgress);
-    EXPECT_EQ(Edit(password, 1051)->text(), "");
+    EXPECT_EQ(Edit(password, IDC_OLD_PASSWORD)->text(), "");
 }
 
 TEST_F(SettingsTest, LongSsidFromTheRouterFailsValidationAndStopsTheExchange) {
@@ -197,14 +199,14 @@ TEST_F(SettingsTest, LongSsidFromTheRouterFailsValidationAndStopsTheExchange) {
     SeenBox box;
     Open([&] {
         // The push does not shorten it; the limit stops only typing.
-        EXPECT_EQ(Edit(settings, 1016)->text().size(), 40);
-        QTest::keyClicks(Edit(settings, 1016), "x");
-        EXPECT_EQ(Edit(settings, 1016)->text().toStdString(), longName);
-        Edit(settings, 1015)->setText("typed");
+        EXPECT_EQ(Edit(settings, IDC_SSID)->text().size(), 40);
+        QTest::keyClicks(Edit(settings, IDC_SSID), "x");
+        EXPECT_EQ(Edit(settings, IDC_SSID)->text().toStdString(), longName);
+        Edit(settings, IDC_NEW_PASSWORD)->setText("typed");
         AnswerNextBox(box);
         EXPECT_FALSE(settings.Pull());
-        EXPECT_EQ(settings.focusWidget(), Edit(settings, 1016));
-        EXPECT_EQ(Edit(settings, 1016)->selectedText().size(), 40);
+        EXPECT_EQ(settings.focusWidget(), Edit(settings, IDC_SSID));
+        EXPECT_EQ(Edit(settings, IDC_SSID)->selectedText().size(), 40);
     });
     EXPECT_EQ(box.text, "Please enter no more than 32 characters.");
     const SettingsFields f = Link().Snapshot().settings;
@@ -218,7 +220,7 @@ TEST_F(SettingsTest, WrongOldPasswordEmptiesTheEditAndKeepsTheFocus) {
     bool stillOpen = false;
     QWidget* focus = nullptr;
     QTimer::singleShot(0, [&] {
-        Edit(password, 1051)->setText("wrong");
+        Edit(password, IDC_OLD_PASSWORD)->setText("wrong");
         AnswerNextBox(box);
         password.OnConfirm();
         stillOpen = password.isVisible();
@@ -229,9 +231,9 @@ TEST_F(SettingsTest, WrongOldPasswordEmptiesTheEditAndKeepsTheFocus) {
     EXPECT_EQ(box.text, "Old Password incorrect. Please try again.");
     EXPECT_EQ(box.caption, "Error");
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(focus, Edit(password, 1051));
-    EXPECT_EQ(Edit(password, 1051)->text(), "");
-    EXPECT_EQ(Edit(password, 1051)->maxLength(), PASSWORD_EDIT_MAX);
+    EXPECT_EQ(focus, Edit(password, IDC_OLD_PASSWORD));
+    EXPECT_EQ(Edit(password, IDC_OLD_PASSWORD)->text(), "");
+    EXPECT_EQ(Edit(password, IDC_OLD_PASSWORD)->maxLength(), PASSWORD_EDIT_MAX);
     EXPECT_TRUE(sent.empty());
 }
 
@@ -260,12 +262,12 @@ TEST_F(SettingsTest, CloseBoxAsksForRouterInformationAndEscapeDoesNot) {
 TEST_F(SettingsTest, SettingsReplyDuringTheConfirmationDoesNotChangeTheApply) {
     Link().Update([](LinkState& s) { s.routerPassword = "old"; });
     Open([&] {
-        Edit(settings, 1015)->setText("fresh");
-        Edit(settings, 1017)->setText("fresh");
+        Edit(settings, IDC_NEW_PASSWORD)->setText("fresh");
+        Edit(settings, IDC_RETYPE_PASSWORD)->setText("fresh");
         InConfirmation([&] {
             DeliverSettingsReply("old");
-            EXPECT_EQ(Edit(settings, 1015)->text(), "fresh");
-            Edit(password, 1051)->setText("old");
+            EXPECT_EQ(Edit(settings, IDC_NEW_PASSWORD)->text(), "fresh");
+            Edit(password, IDC_OLD_PASSWORD)->setText("old");
             password.OnConfirm();
         });
         settings.OnSaveRestart();
@@ -279,7 +281,7 @@ TEST_F(SettingsTest, SettingsReplyDuringTheConfirmationDoesNotChangeTheApply) {
 // nothing sent beyond the opening's request.
 TEST_F(SettingsTest, EnterInAnEditPullsAndClosesWithNothingSent) {
     const int code = Open([&] {
-        QLineEdit* ssid = Edit(settings, 1016);
+        QLineEdit* ssid = Edit(settings, IDC_SSID);
         ssid->setFocus();
         ssid->setText("typed");
         Channels()->setCurrentIndex(2);

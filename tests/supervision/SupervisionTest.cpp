@@ -97,7 +97,8 @@ class RecordingDesktop : public Desktop {
 public:
     explicit RecordingDesktop(std::vector<std::string>& events) : events_(events) {}
     void SetLinkPicture(LinkPicture which, bool shown) override {
-        events_.push_back("picture " + std::to_string(static_cast<int>(which)) +
+        events_.push_back(std::string("picture ") +
+                          (which == LinkPicture::PcRouter ? "pc-router" : "router-isp") +
                           (shown ? " shown" : " cleared"));
     }
     void UpdateTrayIcon(const std::string& tip, TrayPicture picture) override {
@@ -247,11 +248,12 @@ TEST_F(Supervision, PollsDeclareALossAfterTwoSilentChecksAndOneAfterAnEarlierLos
             checkWorker();
             EXPECT_EQ(Link().Snapshot().missCount, c.missCounts[check]);
             if (c.losses[check]) {
-                EXPECT_EQ(events, (std::vector<std::string>{
-                                      "send 4", "picture 1030 cleared", "picture 1031 cleared",
-                                      "tray 175  Router : Not connected \n ISP : Not connected \n "
-                                      "Network name : ",
-                                      "thread"}));
+                EXPECT_EQ(events,
+                          (std::vector<std::string>{
+                              "send 4", "picture router-isp cleared", "picture pc-router cleared",
+                              "tray 175  Router : Not connected \n ISP : Not connected \n "
+                              "Network name : ",
+                              "thread"}));
                 EXPECT_FALSE(Link().Snapshot().routerFound);
                 // The new discovery worker: let it find the router at once.
                 platform.addresses = {"192.168.2.10"};

@@ -38,11 +38,11 @@ TEST(Templates, EveryDialogAndTheTrayMenu) {
         int id;
         const char* caption;
         int width, height, controls;
-    } cases[] = {{100, "About LinkPanel", 235, 92, 5},
-                 {102, "Wavecastor 6851 Control Utility", 281, 222, 27},
-                 {129, "Settings", 213, 126, 22},
-                 {154, "Input Password", 166, 62, 4},
-                 {155, "TroubleShooting Tips", 284, 251, 25}};
+    } cases[] = {{IDD_ABOUT, "About LinkPanel", 235, 92, 5},
+                 {IDD_MAIN, "Wavecastor 6851 Control Utility", 281, 222, 27},
+                 {IDD_SETTINGS, "Settings", 213, 126, 22},
+                 {IDD_PASSWORD, "Input Password", 166, 62, 4},
+                 {IDD_TIPS, "TroubleShooting Tips", 284, 251, 25}};
     for (const Case& c : cases) {
         const DialogTemplate* t = FindDialogTemplate(c.id);
         ASSERT_NE(t, nullptr) << c.id;
@@ -55,39 +55,39 @@ TEST(Templates, EveryDialogAndTheTrayMenu) {
     EXPECT_STREQ(LoadStringResource(IDS_ABOUTBOX), "&About LinkPanel...");
     const MenuTemplate& menu = TrayMenuTemplate();
     ASSERT_EQ(menu.items.size(), 4u);
-    EXPECT_EQ(menu.items[0].id, 32782);
+    EXPECT_EQ(menu.items[0].id, ID_TRAY_OPEN);
     EXPECT_STREQ(menu.items[0].text, "Open");
     EXPECT_EQ(menu.items[1].id, 0);
-    EXPECT_EQ(menu.items[2].id, 32786);
+    EXPECT_EQ(menu.items[2].id, ID_TRAY_EXIT);
     EXPECT_STREQ(menu.items[2].text, "Exit");
     EXPECT_EQ(menu.items[3].id, 0);
 }
 
 TEST(Templates, ControlsArePlacedFromDialogUnits) {
-    CDialog dialog(102);
+    CDialog dialog(IDD_MAIN);
     const BaseUnits& u = dialog.Units();
     EXPECT_EQ(dialog.size(), DialogUnitsToPixels(u, 0, 0, 281, 222).size());
     struct Case {
         int id, x, y, w, h;
         const char* text;
-    } cases[] = {{1000, 164, 205, 73, 14, "Options"},
-                 {1053, 44, 205, 73, 14, "TroubleShooting Tips"},
-                 {1047, 103, 105, 161, 8, "Unknown"},
-                 {1005, 104, 120, 155, 8, "Unknown"}};
+    } cases[] = {{IDC_OPTIONS, 164, 205, 73, 14, "Options"},
+                 {IDC_TIPS, 44, 205, 73, 14, "TroubleShooting Tips"},
+                 {IDC_CONNECTION_TYPE, 103, 105, 161, 8, "Unknown"},
+                 {IDC_ROUTER_NAME, 104, 120, 155, 8, "Unknown"}};
     for (const Case& c : cases) {
         QWidget* w = dialog.GetDlgItem(c.id);
         ASSERT_NE(w, nullptr) << c.id;
         EXPECT_EQ(w->geometry(), DialogUnitsToPixels(u, c.x, c.y, c.w, c.h)) << c.id;
     }
-    EXPECT_TRUE(dialog.GetDlgItem(1012)->isHidden());
-    EXPECT_TRUE(dialog.GetDlgItem(1027)->isHidden());
-    EXPECT_FALSE(dialog.GetDlgItem(1005)->isHidden());
+    EXPECT_TRUE(dialog.GetDlgItem(IDC_LOCAL_ADDRESS)->isHidden());
+    EXPECT_TRUE(dialog.GetDlgItem(IDC_AUTORUN)->isHidden());
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_ROUTER_NAME)->isHidden());
 }
 
 // A dialog is placed at its first showing, however it is shown: the main window shows
 // itself without asking for its units first.
 TEST(Templates, FirstShowingPlacesTheDialog) {
-    for (int id : {102, 129}) {
+    for (int id : {IDD_MAIN, IDD_SETTINGS}) {
         CDialog dialog(id);
         dialog.show();
         const DialogTemplate& t = dialog.Template();
@@ -108,7 +108,7 @@ TEST(Templates, FirstShowingPlacesTheDialog) {
         }
     }
     // The logo keeps its own size inside its sunken edge.
-    CDialog window(102);
+    CDialog window(IDD_MAIN);
     window.show();
     const auto labels = window.findChildren<QLabel*>();
     const auto logo =
@@ -143,18 +143,19 @@ TEST(Templates, EveryFixedTextFitsItsBox) {
 }
 
 namespace {
-// The settings dialog's SSID exchange in miniature: 1013, 1016 (at most 32), 1014.
+// The settings dialog's SSID exchange in miniature: the hidden text, the SSID (at most
+// 32) and the hidden edit.
 class ExchangeDialog : public CDialog {
 public:
-    ExchangeDialog() : CDialog(129) {}
+    ExchangeDialog() : CDialog(IDD_SETTINGS) {}
     std::string hidden = "a", ssid = "b", after = "c";
     using CDialog::OnInitDialog;
 
 protected:
     void DoDataExchange(DataExchange& dx) override {
-        dx.Text(1013, hidden);
-        dx.Text(1016, ssid, 32);
-        dx.Text(1014, after);
+        dx.Text(IDC_UNKNOWN_TEXT, hidden);
+        dx.Text(IDC_SSID, ssid, 32);
+        dx.Text(IDC_HIDDEN_EDIT, after);
     }
 };
 }  // namespace
@@ -165,8 +166,9 @@ TEST(DataExchange, PushThenPullRoundTrips) {
     d.ssid = std::string("caf\xe9", 4);
     d.after = "z";
     d.UpdateData(false);
-    EXPECT_EQ(qobject_cast<QLabel*>(d.GetDlgItem(1013))->text(), "x");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(d.GetDlgItem(1016))->text(), QString::fromUtf8("caf\u00e9"));
+    EXPECT_EQ(qobject_cast<QLabel*>(d.GetDlgItem(IDC_UNKNOWN_TEXT))->text(), "x");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(d.GetDlgItem(IDC_SSID))->text(),
+              QString::fromUtf8("caf\u00e9"));
     d.ssid.clear();
     EXPECT_TRUE(d.UpdateData(true));
     EXPECT_EQ(d.ssid, std::string("caf\xe9", 4));
@@ -175,8 +177,8 @@ TEST(DataExchange, PushThenPullRoundTrips) {
 TEST(DataExchange, TooLongTextStopsTheExchangeWithTheMessage) {
     ExchangeDialog d;
     d.show();
-    auto* ssidBox = qobject_cast<QLineEdit*>(d.GetDlgItem(1016));
-    auto* afterBox = qobject_cast<QLineEdit*>(d.GetDlgItem(1014));
+    auto* ssidBox = qobject_cast<QLineEdit*>(d.GetDlgItem(IDC_SSID));
+    auto* afterBox = qobject_cast<QLineEdit*>(d.GetDlgItem(IDC_HIDDEN_EDIT));
     ssidBox->setText(QString(33, QLatin1Char('s')));
     afterBox->setText("new");
     SeenBox seen;
@@ -201,7 +203,7 @@ TEST(Dialog, EscapeCancelsAndOkEnds) {
         int code;
     } cases[] = {{Qt::Key_Escape, IDCANCEL}, {Qt::Key_Return, IDOK}};
     for (const Case& c : cases) {
-        CDialog about(100);
+        CDialog about(IDD_ABOUT);
         QTimer::singleShot(0, [&about, &c] {
             QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
             QApplication::sendEvent(&about, &press);
@@ -216,7 +218,7 @@ TEST(Dialog, GroupBoxFrameLooksAsTheStyleDrawsIt) {
     if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0) {
         GTEST_SKIP() << "the frame is the style's own";
     }
-    CDialog window(102);
+    CDialog window(IDD_MAIN);
     window.LayOut();  // as at its first showing
     auto* box = window.findChild<GroupBox*>();
     ASSERT_NE(box, nullptr);

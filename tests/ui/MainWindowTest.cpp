@@ -46,7 +46,8 @@ int RunModal(CLinkPanelDlg& dlg, std::function<void()> during) {
 TEST(MainWindow, InitialPushBlanksEveryBoundLabel) {
     Window w;
     RunModal(w.dlg, [&] {
-        for (int id : {1005, 1006, 1007, 1008, 1009, 1012, 1047}) {
+        for (int id : {IDC_ROUTER_NAME, IDC_NETWORK_NAME, IDC_CHANNEL, IDC_WEP_STATE,
+                       IDC_ROUTER_ADDRESS, IDC_LOCAL_ADDRESS, IDC_CONNECTION_TYPE}) {
             EXPECT_EQ(w.Text(id), "") << id;
         }
         w.dlg.EndDialog(IDOK);
@@ -87,8 +88,8 @@ TEST(MainWindow, EscapeEndsTheRun) {
 // A tray double-click and the menu's "Open" ask the router again and show the window.
 TEST(MainWindow, OpenAsksForRouterInformationAndShows) {
     const std::function<void(CLinkPanelDlg&)> opens[] = {
-        [](CLinkPanelDlg& d) { d.OnTrayNotify(515); },
-        [](CLinkPanelDlg& d) { d.OnTrayCommand(32782); }};
+        [](CLinkPanelDlg& d) { d.OnTrayNotify(MOUSE_LEFT_DOUBLE_CLICK); },
+        [](CLinkPanelDlg& d) { d.OnTrayCommand(ID_TRAY_OPEN); }};
     for (const auto& open : opens) {
         Window w;
         Link().Update([](LinkState& s) { s.infoReceived = true; });
@@ -103,8 +104,8 @@ TEST(MainWindow, OpenAsksForRouterInformationAndShows) {
         EXPECT_FALSE(Link().Snapshot().infoReceived);
         EXPECT_TRUE(shown);
         w.sent.clear();
-        w.dlg.OnTrayNotify(516);  // the menu is the tray's; nothing is sent
-        w.dlg.OnTrayNotify(513);
+        w.dlg.OnTrayNotify(MOUSE_RIGHT_DOWN);  // the menu is the tray's; nothing is sent
+        w.dlg.OnTrayNotify(MOUSE_LEFT_DOWN);
         EXPECT_TRUE(w.sent.empty());
     }
     Link().Reset();
@@ -132,16 +133,16 @@ TEST(MainWindow, DesktopPushesFromAWorkerReachTheControls) {
         desktop.SetLinkPicture(LinkPicture::PcRouter, true);
     });
     worker.join();
-    EXPECT_EQ(w.Text(1005), "");  // queued, not yet run
+    EXPECT_EQ(w.Text(IDC_ROUTER_NAME), "");  // queued, not yet run
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Text(1005), QString::fromUtf8("R\u00e9seau"));
-    EXPECT_EQ(w.Text(1006), "wireless");
-    EXPECT_EQ(w.Text(1007), "6");
-    EXPECT_EQ(w.Text(1008), "Disabled");
-    EXPECT_EQ(w.Text(1009), "192.168.1.1");
-    EXPECT_EQ(w.Text(1012), "192.168.1.7");
-    EXPECT_EQ(w.Text(1047), "PPPoE");
-    EXPECT_TRUE(qobject_cast<QCheckBox*>(w.dlg.GetDlgItem(1027))->isChecked());
+    EXPECT_EQ(w.Text(IDC_ROUTER_NAME), QString::fromUtf8("R\u00e9seau"));
+    EXPECT_EQ(w.Text(IDC_NETWORK_NAME), "wireless");
+    EXPECT_EQ(w.Text(IDC_CHANNEL), "6");
+    EXPECT_EQ(w.Text(IDC_WEP_STATE), "Disabled");
+    EXPECT_EQ(w.Text(IDC_ROUTER_ADDRESS), "192.168.1.1");
+    EXPECT_EQ(w.Text(IDC_LOCAL_ADDRESS), "192.168.1.7");
+    EXPECT_EQ(w.Text(IDC_CONNECTION_TYPE), "PPPoE");
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(w.dlg.GetDlgItem(IDC_AUTORUN))->isChecked());
     EXPECT_TRUE(w.dlg.LinkPictureShown(LinkPicture::PcRouter));
     EXPECT_FALSE(w.dlg.LinkPictureShown(LinkPicture::RouterIsp));
     desktop.SetLinkPicture(LinkPicture::PcRouter, false);
@@ -160,20 +161,20 @@ TEST(MainWindow, PushesWhileHiddenWaitForTheShowing) {
         s.localAddress = local;
         std::thread([&desktop, s] { desktop.PushMainWindow(s); }).join();
     };
-    const QString before = w.Text(1012);
+    const QString before = w.Text(IDC_LOCAL_ADDRESS);
     push("10.0.0.5");
     push("192.168.2.10");
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Text(1012), before);
+    EXPECT_EQ(w.Text(IDC_LOCAL_ADDRESS), before);
     w.dlg.show();
-    EXPECT_EQ(w.Text(1012), "192.168.2.10");
+    EXPECT_EQ(w.Text(IDC_LOCAL_ADDRESS), "192.168.2.10");
 
     push("10.0.0.5");  // queued while shown, not yet run
     w.dlg.hide();
     push("192.168.2.10");
     w.dlg.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Text(1012), "192.168.2.10");
+    EXPECT_EQ(w.Text(IDC_LOCAL_ADDRESS), "192.168.2.10");
     w.dlg.hide();
 }
 
@@ -225,7 +226,7 @@ TEST(MainWindow, PppoeAlertLeavesTheWindowsUsable) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the alert blocks the windows";
 
     w.dlg.hide();
-    w.dlg.OnTrayCommand(32782);  // "Open"
+    w.dlg.OnTrayCommand(ID_TRAY_OPEN);
     EXPECT_TRUE(w.dlg.isVisible());
     EXPECT_EQ(w.sent, std::vector<int>{2});
     EXPECT_FALSE(returned);
@@ -259,8 +260,9 @@ TEST(MainWindow, TimerEventsRunThePollWhileTheRouterIsFound) {
         bool found;
         bool polls, hides;
     };
-    for (const Case c : {Case{3, true, true, true}, Case{3, false, false, true},
-                         Case{101, true, true, false}, Case{101, false, false, false}}) {
+    for (const Case c :
+         {Case{TIMER_HIDE, true, true, true}, Case{TIMER_HIDE, false, false, true},
+          Case{TIMER_POLL, true, true, false}, Case{TIMER_POLL, false, false, false}}) {
         SCOPED_TRACE(testing::Message() << "timer " << c.timer << " found " << c.found);
         Recording platform;
         SetSupervisionPlatform(&platform);
@@ -320,7 +322,7 @@ TEST(MainWindow, OpenDoesNotWaitForTheRequestsCopies) {
     CLinkPanelDlg dlg{false};  // the real sender; with no endpoint open it only paces
     QElapsedTimer opening;
     opening.start();
-    dlg.OnTrayNotify(515);  // a double-click on the icon
+    dlg.OnTrayNotify(MOUSE_LEFT_DOUBLE_CLICK);
     const qint64 took = opening.elapsed();
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_LT(took, 250) << "Open held the window's thread for " << took << " ms";
