@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -81,7 +83,7 @@ TEST(Tooltip, FormsAndTheirCut) {
 class RecordingDesktop : public Desktop {
 public:
     void SetLinkPicture(LinkPicture which, bool shown) override {
-        calls.push_back(std::string(which == LinkPicture::PcRouter ? "1031 " : "1030 ") +
+        calls.push_back(std::string(which == LinkPicture::PcRouter ? "pc-router " : "router-isp ") +
                         (shown ? "shown" : "cleared"));
     }
     void UpdateTrayIcon(const std::string& tip, TrayPicture picture) override {
@@ -90,8 +92,17 @@ public:
     std::vector<std::string> calls;
 };
 
-TEST(DesktopOps, GoToTheMainWindowOrNowhere) {
-    Link().Reset();
+// The record and its desktop back to where a test found them, whatever the test did.
+class DesktopOpsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Link().Reset(); }
+    void TearDown() override {
+        Link().Update([](LinkState& s) { s.mainWindow = nullptr; });
+        Link().Reset();
+    }
+};
+
+TEST_F(DesktopOpsTest, GoToTheMainWindowOrNowhere) {
     SetLinkPicture(LinkPicture::PcRouter, true);  // no window yet: only the record changes
     EXPECT_TRUE(Link().Snapshot().linkPcRouter);
 
@@ -103,11 +114,63 @@ TEST(DesktopOps, GoToTheMainWindowOrNowhere) {
     ComposeAndUpdateTray();
     EXPECT_EQ(desktop.calls,
               (std::vector<std::string>{
-                  "1030 shown", "1031 cleared",
+                  "router-isp shown", "pc-router cleared",
                   "128  Router : Not connected \n ISP : Connected \n Network name : NULL"}));
     EXPECT_FALSE(Link().Snapshot().linkPcRouter);
-    Link().Update([](LinkState& s) { s.mainWindow = nullptr; });
-    Link().Reset();
+
+    DetachMainWindow();
+    SetLinkPicture(LinkPicture::RouterIsp, false);
+    EXPECT_EQ(desktop.calls.size(), 3u);
+    EXPECT_EQ(Link().Snapshot().mainWindow, nullptr);
+}
+
+// Detaching waits for a call already under way in the desktop, so the desktop can be
+// taken down the moment it returns.
+TEST_F(DesktopOpsTest, DetachWaitsForTheCallUnderWay) {
+    struct SlowDesktop : Desktop {
+        void SetLinkPicture(LinkPicture, bool) override {
+            entered = true;
+            while (!release) {
+                std::this_thread::yield();
+            }
+            left = true;
+        }
+        std::atomic<bool> entered{false}, release{false}, left{false};
+    } desktop;
+    Link().Update([&](LinkState& s) { s.mainWindow = &desktop; });
+    std::thread worker([] { SetLinkPicture(LinkPicture::PcRouter, true); });
+    while (!desktop.entered) {
+        std::this_thread::yield();
+    }
+    std::atomic<bool> detached{false};
+    std::thread closer([&] {
+        DetachMainWindow();
+        detached = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(detached) << "detached while a call was under way";
+    desktop.release = true;
+    closer.join();
+    EXPECT_TRUE(desktop.left);
+    worker.join();
+}
+
+// A PPPoE alert is answered when the desktop calls the dismissal, and counts as never
+// answered when the desktop drops it (or shows nothing, like the do-nothing desktop).
+TEST_F(DesktopOpsTest, PppoeAlertAnsweredOnlyByItsDismissal) {
+    EXPECT_FALSE(ShowPppoeAlert());  // no window
+    struct AlertDesktop : Desktop {
+        void ShowPppoeAlert(AlertDismissal dismissed) override {
+            if (answer) {
+                std::thread([dismissed] { dismissed(); }).detach();
+            }
+        }
+        bool answer = true;
+    } desktop;
+    Link().Update([&](LinkState& s) { s.mainWindow = &desktop; });
+    EXPECT_TRUE(ShowPppoeAlert());
+    desktop.answer = false;
+    EXPECT_FALSE(ShowPppoeAlert());
 }
 
 // Writers replace texts whole under the lock; a reader's copy is never torn.
