@@ -3,12 +3,14 @@
 
 #include <chrono>
 
+#include "state/LinkState.h"
+
 namespace linkpanel {
 
 // Builds the request for selector 1..6 in a buffer of its own and sends it to
 // 234.2.3.4:7000 its fixed number of times, each copy through the endpoint current at
-// that moment, sleeping 100 ms after every copy. Failures are ignored. Selector 5 first
-// pulls the settings dialog's controls into its fields.
+// that moment, sleeping 100 ms after every copy. Failures are ignored. Selector 5 carries
+// the record's settings fields as they are.
 void SendCommand(int selector);
 
 // SendCommand followed by a sleep of `then`, on the same schedule, with the last copy's
@@ -16,8 +18,11 @@ void SendCommand(int selector);
 void SendCommandThenSleep(int selector, std::chrono::milliseconds then);
 
 // SendCommand for a caller that must not wait out the pauses between the copies: the thread
-// that runs the windows. The request is composed (and for selector 5 the dialog pulled)
-// before it returns; the copies go out on a thread of their own that nobody joins.
+// that runs the windows. The request is composed before it returns; the copies go out on a
+// thread of their own that nobody joins.
 void SendCommandInBackground(int selector);
+// The same with the settings the caller pulled from the settings dialog: the set command
+// (selector 5) carries these, whatever the record holds by then.
+void SendCommandInBackground(int selector, const SettingsFields& settings);
 
 }  // namespace linkpanel

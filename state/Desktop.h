@@ -47,9 +47,6 @@ public:
     virtual void UpdateTrayIcon(const std::string& /*tip*/, TrayPicture /*picture*/) {}
     // Copy the settings dialog's fields into its controls, when it is open.
     virtual void PushSettingsDialog(const SettingsFields& /*fields*/) {}
-    // Copy the settings dialog's controls into Link().settings, with its length
-    // validation; false when the validation failed (the fields after it keep their values).
-    virtual bool PullSettingsDialog() { return true; }
     // Show the PPPoE no-response alert and return at once; call `dismissed` once the user
     // has dismissed it. The default shows nothing, so the alert is never answered.
     virtual void ShowPppoeAlert(AlertDismissal /*dismissed*/) {}

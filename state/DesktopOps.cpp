@@ -116,10 +116,6 @@ void PushSettingsDialog() {
     CurrentDesktop()->PushSettingsDialog(Link().Update([](LinkState& s) { return s.settings; }));
 }
 
-bool PullSettingsDialog() {
-    return CurrentDesktop()->PullSettingsDialog();
-}
-
 bool ShowPppoeAlert() {
     auto answer = std::make_shared<AlertDismissal::Answer>();
     // The lease ends before the wait: an alert left up must not hold the window's end.

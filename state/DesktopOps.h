@@ -33,7 +33,6 @@ void SetLinkPicture(LinkPicture which, bool shown);
 // Builds the status-form tooltip from the record and updates the tray with it.
 void ComposeAndUpdateTray();
 void PushSettingsDialog();
-bool PullSettingsDialog();
 // Shows the alert and waits until it is dismissed: true then; false when it was never
 // answered (no window to show it, or the window went away with it up).
 bool ShowPppoeAlert();

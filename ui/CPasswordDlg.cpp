@@ -7,6 +7,7 @@
 #include "protocol/Datagram.h"
 #include "state/DesktopOps.h"
 #include "state/LinkState.h"
+#include "ui/CSettingsDlg.h"
 #include "ui/MessageBox.h"
 
 namespace linkpanel {
@@ -20,7 +21,15 @@ CPasswordDlg::CPasswordDlg(QWidget* parent)
     : CDialog(IDD_PASSWORD, parent),
       // The apply's five paced copies must not hold the dialogs for half a second; the
       // request is composed at once, before the fields it carries are cleared below.
-      sendCommand([](int selector) { SendCommandInBackground(selector); }) {
+      sendCommand([](int selector, const SettingsFields& settings) {
+          SendCommandInBackground(selector, settings);
+      }),
+      pullSettings([] {
+          if (SettingsDialog() != nullptr) {
+              SettingsDialog()->Pull();
+          }
+          return Link().Snapshot().settings;
+      }) {
     MapCommand(IDC_CONFIRM, ControlEvent::Clicked, [this] { OnConfirm(); });
 }
 
@@ -60,7 +69,9 @@ void CPasswordDlg::OnConfirm() {
         UpdateData(false);
         return;
     }
-    sendCommand(CMD_APPLY_SETTINGS);
+    // The settings dialog's controls are pulled first (the result is not examined: the set
+    // command carries the fields as they are after it), then handed to the encoder.
+    sendCommand(CMD_APPLY_SETTINGS, pullSettings());
     oldPassword.clear();
     UpdateData(false);
     // The router restarts with the new settings: what the window showed no longer holds.

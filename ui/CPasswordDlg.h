@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "state/LinkState.h"
 #include "ui/CDialog.h"
 
 namespace linkpanel {
@@ -16,8 +17,10 @@ public:
     explicit CPasswordDlg(QWidget* parent = nullptr);
 
     std::string oldPassword;
-    // How commands reach the router; tests replace it to see the calls.
-    std::function<void(int)> sendCommand;
+    // How commands reach the router with the settings they carry, and how the settings
+    // dialog's controls are pulled into its fields (returned); tests replace them.
+    std::function<void(int, const SettingsFields&)> sendCommand;
+    std::function<SettingsFields()> pullSettings;
 
     void OnConfirm();  // IDC_CONFIRM
 

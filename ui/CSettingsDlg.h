@@ -28,10 +28,12 @@ public:
     std::function<void()> runConfirmation;
     std::function<void(const std::string& routerAddress)> launchWeb;
 
-    // The desktop's operations: push only while open (and never while the confirmation
-    // is open), pull with validation.
+    // The desktop's operation: push only while open (and never while the confirmation
+    // is open).
     void Push(const SettingsFields& fields) override;
-    bool Pull() override;
+    // The controls into the fields, with the SSID's length validation; false when it
+    // failed (the fields after it keep their values).
+    bool Pull();
 
     void OnSaveRestart();  // IDC_SAVE_RESTART
     void OnLaunchWeb();    // IDC_LAUNCH_WEB

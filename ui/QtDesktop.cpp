@@ -1,7 +1,6 @@
 #include "ui/QtDesktop.h"
 
 #include <QEvent>
-#include <QThread>
 
 #include "ui/CLinkPanelDlg.h"
 #include "ui/MessageBox.h"
@@ -103,21 +102,6 @@ void QtDesktop::PushSettingsDialog(const SettingsFields& fields) {
             }
         },
         Qt::QueuedConnection);
-}
-
-bool QtDesktop::PullSettingsDialog() {
-    bool ok = true;
-    auto pull = [this, &ok] {
-        if (settings_ != nullptr) {
-            ok = settings_->Pull();
-        }
-    };
-    if (QThread::currentThread() == thread()) {
-        pull();
-    } else {
-        QMetaObject::invokeMethod(this, pull, Qt::BlockingQueuedConnection);
-    }
-    return ok;
 }
 
 void QtDesktop::ShowPppoeAlert(AlertDismissal dismissed) {

@@ -22,11 +22,10 @@ class SettingsDialogInterface {
 public:
     virtual ~SettingsDialogInterface() = default;
     virtual void Push(const SettingsFields& fields) = 0;
-    virtual bool Pull() = 0;
 };
 
 // Construct on the window thread. Each operation copies its data and queues the work on
-// that thread, except PullSettingsDialog, which needs the answer. The PPPoE alert stays up
+// that thread, so none waits for it. The PPPoE alert stays up
 // beside the windows, which keep taking input; taking the desktop down closes it unanswered. A push
 // of the main window's fields while it is hidden waits, the latest one only, for its showing. A
 // link picture or tray request equal to the last one made is dropped: every answered poll repeats
@@ -43,7 +42,6 @@ public:
     void SetLinkPicture(LinkPicture which, bool shown) override;
     void UpdateTrayIcon(const std::string& tip, TrayPicture picture) override;
     void PushSettingsDialog(const SettingsFields& fields) override;
-    bool PullSettingsDialog() override;
     void ShowPppoeAlert(AlertDismissal dismissed) override;
 
 protected:

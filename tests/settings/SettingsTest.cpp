@@ -25,13 +25,12 @@
 namespace linkpanel {
 namespace {
 
-// Hands the core's settings operations straight to the dialog, as QtDesktop does on the
+// Hands the core's settings push straight to the dialog, as QtDesktop does on the
 // window thread.
 class DirectDesktop : public Desktop {
 public:
     CSettingsDlg* dialog = nullptr;
     void PushSettingsDialog(const SettingsFields& f) override { dialog->Push(f); }
-    bool PullSettingsDialog() override { return dialog->Pull(); }
 };
 
 class SettingsTest : public ::testing::Test {
@@ -45,11 +44,14 @@ protected:
         });
         settings.sendCommand = [this](int c) { sent.push_back(c); };
         settings.runConfirmation = [this] { password.DoModal(); };
-        password.sendCommand = [this](int c) {
+        password.pullSettings = [this] {
+            settings.Pull();
+            return Link().Snapshot().settings;
+        };
+        password.sendCommand = [this](int c, const SettingsFields& carried) {
             sent.push_back(c);
             if (c == CMD_APPLY_SETTINGS) {
-                PullSettingsDialog();
-                applied = Link().Snapshot().settings;
+                applied = carried;
             }
         };
     }
