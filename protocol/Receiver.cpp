@@ -95,6 +95,32 @@ void OnSettings(const SettingsReply& reply) {
 
 }  // namespace
 
+StatusOutcome JudgeStatus(std::string_view word, StatusCounters counters) {
+    StatusOutcome outcome{counters, std::nullopt, false};
+    StatusCounters& c = outcome.counters;
+    if (word == STATUS_PASS) {
+        c.failCount = 0;
+        c.alertCount = 0;
+        c.alertArmed = true;
+        outcome.ispShown = true;
+    } else if (word == STATUS_FAIL) {
+        if (c.failCount < 2) {
+            ++c.failCount;
+        }
+        if (c.failCount == 2) {
+            outcome.ispShown = false;
+            if (c.alertArmed && c.pppoeSeen) {
+                ++c.alertCount;
+            }
+            outcome.alert = c.alertCount > 5 && c.pppoeSeen && c.alertArmed;
+        } else {
+            // A first failure after a PASS is tolerated.
+            outcome.ispShown = true;
+        }
+    }
+    return outcome;
+}
+
 void ReplyDispatcher::Handle(const Reply& reply, std::uint32_t sourceAddress) {
     switch (reply.opcode) {
         case OP_DISCOVER:
@@ -127,38 +153,23 @@ void ReplyDispatcher::Handle(const Reply& reply, std::uint32_t sourceAddress) {
         return;
     }
     const std::string& word = std::get<StatusReply>(reply.body).word;
-    if (word == STATUS_PASS) {
-        failCount_ = 0;
-        SetLinkPicture(LinkPicture::RouterIsp, true);
-        Link().Update([](LinkState& s) {
-            s.ispStatus = TEXT_CONNECTED;
-            s.alertCount = 0;
-            s.alertArmed = true;
+    const StatusOutcome outcome = JudgeStatus(word, Link().Update([this](LinkState& s) {
+        return StatusCounters{failCount_, s.alertCount, s.alertArmed, s.pppoeSeen};
+    }));
+    failCount_ = outcome.counters.failCount;
+    if (outcome.ispShown) {
+        SetLinkPicture(LinkPicture::RouterIsp, *outcome.ispShown);
+        Link().Update([&outcome](LinkState& s) {
+            s.ispStatus = *outcome.ispShown ? TEXT_CONNECTED : TEXT_NOT_CONNECTED;
+            s.alertCount = outcome.counters.alertCount;
+            s.alertArmed = outcome.counters.alertArmed;
         });
-    } else if (word == STATUS_FAIL) {
-        if (failCount_ < 2) {
-            ++failCount_;
-        }
-        if (failCount_ == 2) {
-            SetLinkPicture(LinkPicture::RouterIsp, false);
-            const bool alert = Link().Update([](LinkState& s) {
-                s.ispStatus = TEXT_NOT_CONNECTED;
-                if (s.alertArmed && s.pppoeSeen) {
-                    ++s.alertCount;
-                }
-                return s.alertCount > 5 && s.pppoeSeen && s.alertArmed;
-            });
-            // Blocked until the alert is dismissed. One never answered (the program is
-            // ending with it up) restarts no router.
-            if (alert && ShowPppoeAlert()) {
-                Link().Update([](LinkState& s) { s.alertArmed = false; });
-                SendCommand(CMD_REBOOT);
-            }
-        } else {
-            // A first failure after a PASS is tolerated.
-            SetLinkPicture(LinkPicture::RouterIsp, true);
-            Link().Update([](LinkState& s) { s.ispStatus = TEXT_CONNECTED; });
-        }
+    }
+    // Blocked until the alert is dismissed. One never answered (the program is ending with
+    // it up) restarts no router.
+    if (outcome.alert && ShowPppoeAlert()) {
+        Link().Update([](LinkState& s) { s.alertArmed = false; });
+        SendCommand(CMD_REBOOT);
     }
     Link().Update([](LinkState& s) { s.routerStatus = TEXT_CONNECTED; });
     SetLinkPicture(LinkPicture::PcRouter, true);

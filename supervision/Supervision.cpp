@@ -138,20 +138,25 @@ void OnTimerEvent() {
     Platform().StartThread([] { StatusCheckWorker(); });
 }
 
+CheckOutcome JudgeCheck(bool statusReceived, int missCount) {
+    if (statusReceived) {
+        return {0, false};
+    }
+    if (missCount < 2) {
+        ++missCount;
+    }
+    return {missCount, missCount == 2};
+}
+
 int StatusCheckWorker() {
     // The request's copies are paced COPY_PAUSE apart: they go out from this thread, so the
     // thread that runs the timer (the main window's) never waits on them. The check comes
     // STATUS_CHECK_DELAY after the last copy's pause, slept as one with it.
     Platform().SendCommandThenSleep(CMD_GET_INTERNET_STATUS, STATUS_CHECK_DELAY);
     const bool lost = Link().Update([](LinkState& s) {
-        if (s.statusReceived) {
-            s.missCount = 0;
-            return false;
-        }
-        if (s.missCount < 2) {
-            ++s.missCount;
-        }
-        return s.missCount == 2;
+        const CheckOutcome outcome = JudgeCheck(s.statusReceived, s.missCount);
+        s.missCount = outcome.missCount;
+        return outcome.lost;
     });
     if (!lost) {
         return 0;

@@ -20,6 +20,16 @@ void StartDiscovery();
 // thread of its own. It never blocks its caller.
 void OnTimerEvent();
 
+struct CheckOutcome {
+    int missCount;  // after this check
+    bool lost;      // the router is lost: reset the tray and search again
+};
+
+// One status check: a reply since the poll clears the count of silent polls; without one it
+// counts up to 2, and at 2 (reached now or standing since an earlier loss) the router is
+// lost.
+CheckOutcome JudgeCheck(bool statusReceived, int missCount);
+
 // One per poll: sends the status request, then 3000 ms after its last copy's pause judges
 // whether any status reply came; two checks in a row without one declare the router lost.
 int StatusCheckWorker();

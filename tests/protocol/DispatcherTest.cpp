@@ -107,6 +107,64 @@ TEST_F(DispatcherTest, StatusSequences) {
     EXPECT_EQ(desktop.alerts, 0);  // no PPPoE seen: never an alert
 }
 
+// The status judgement alone, a row per sequence of words from given counters: the link
+// shown after each ('+' shown, '-' cleared, '.' unchanged), the alert firing ('!'), and
+// the counters at the end.
+TEST(StatusJudgement, Sequences) {
+    struct Row {
+        const char* name;
+        StatusCounters start;
+        const char* words;
+        const char* shown;  // one mark per word
+        StatusCounters end;
+    };
+    const StatusCounters fresh{};
+    const StatusCounters pppoe{2, 0, true, true};
+    const Row rows[] = {
+        {"PASS FAIL PASS", fresh, "PASS FAIL PASS", "+++", {0, 0, true, false}},
+        {"second FAIL is a loss", fresh, "PASS FAIL FAIL", "++-", {2, 0, true, false}},
+        {"FAIL at start is a loss", fresh, "FAIL", "-", {2, 0, true, false}},
+        {"other words change nothing", {1, 3, true, true}, "WAIT pass", "..", {1, 3, true, true}},
+        {"no PPPoE: losses never count",
+         fresh,
+         "FAIL FAIL FAIL FAIL FAIL FAIL FAIL",
+         "-------",
+         {2, 0, true, false}},
+        {"PPPoE: the sixth loss alerts",
+         pppoe,
+         "FAIL FAIL FAIL FAIL FAIL FAIL",
+         "-----!",
+         {2, 6, true, true}},
+        {"tolerated FAIL does not count", pppoe, "PASS FAIL PASS FAIL", "++++", {1, 0, true, true}},
+        {"disarmed: no count, no alert",
+         {2, 9, false, true},
+         "FAIL FAIL",
+         "--",
+         {2, 9, false, true}},
+        {"PASS re-arms and clears the count", {2, 9, false, true}, "PASS", "+", {0, 0, true, true}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StatusCounters c = row.start;
+        std::istringstream words(row.words);
+        std::string word;
+        std::string shown;
+        while (words >> word) {
+            const StatusOutcome o = JudgeStatus(word, c);
+            shown += o.alert ? '!' : !o.ispShown ? '.' : *o.ispShown ? '+' : '-';
+            if (o.alert) {
+                EXPECT_EQ(o.ispShown, std::optional<bool>(false));
+            }
+            c = o.counters;
+        }
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(c.failCount, row.end.failCount);
+        EXPECT_EQ(c.alertCount, row.end.alertCount);
+        EXPECT_EQ(c.alertArmed, row.end.alertArmed);
+        EXPECT_EQ(c.pppoeSeen, row.end.pppoeSeen);
+    }
+}
+
 TEST_F(DispatcherTest, StatusReplyWhileFlagSetChangesNothing) {
     Status("PASS");
     desktop.events.clear();

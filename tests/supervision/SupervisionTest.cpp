@@ -301,5 +301,42 @@ TEST_F(Supervision, TimerEventsDoNothingWhileSearching) {
     EXPECT_TRUE(Link().Snapshot().statusReceived);
 }
 
+// The loss rule alone: each row is the checks of successive polls, a reply or none, and
+// the count and verdict after each.
+TEST(LossRule, SilentPollsInARow) {
+    struct Row {
+        const char* name;
+        int startCount;
+        std::vector<bool> replies;
+        std::vector<int> counts;
+        std::vector<bool> lost;
+    };
+    const Row rows[] = {
+        {"two silent polls", 0, {false, false}, {1, 2}, {false, true}},
+        {"every other poll answered",
+         0,
+         {false, true, false, true},
+         {1, 0, 1, 0},
+         {false, false, false, false}},
+        {"after a loss one silent poll is enough", 2, {false}, {2}, {true}},
+        {"after a loss a reply resets", 2, {true, false}, {0, 1}, {false, false}},
+        {"a lost router stays lost while silent",
+         0,
+         {false, false, false},
+         {1, 2, 2},
+         {false, true, true}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int count = row.startCount;
+        for (std::size_t i = 0; i < row.replies.size(); ++i) {
+            const CheckOutcome outcome = JudgeCheck(row.replies[i], count);
+            EXPECT_EQ(outcome.missCount, row.counts[i]) << "check " << i + 1;
+            EXPECT_EQ(outcome.lost, row.lost[i]) << "check " << i + 1;
+            count = outcome.missCount;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace linkpanel
