@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <cerrno>
@@ -244,8 +245,27 @@ void CLinkPanelDlg::contextMenuEvent(QContextMenuEvent* event) {
     }
     QMenu menu(this);
     menu.addSeparator();
-    menu.addAction(text, this, &CLinkPanelDlg::OnAbout);
+    QAction* about = menu.addAction(text, this, &CLinkPanelDlg::OnAbout);
+    // From the keyboard the item starts selected, so Enter opens the box.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        menu.setActiveAction(about);
+    }
     menu.exec(event->globalPos());
+}
+
+void CLinkPanelDlg::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 is the Menu key of keyboards that have none. The X platform turns the Menu
+    // key itself into a context-menu request; this key reaches the window as a plain key.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QWidget* focus = focusWidget();
+        const QPoint at =
+            focus != nullptr ? focus->mapTo(this, focus->rect().center()) : rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, mapToGlobal(at),
+                                  event->modifiers());
+        contextMenuEvent(&request);
+        return;
+    }
+    CDialog::keyPressEvent(event);
 }
 
 }  // namespace linkpanel

@@ -60,6 +60,7 @@ protected:
     bool OnInitDialog() override;
     void OnClose() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -284,36 +284,91 @@ TEST(MainWindow, TimerEventsRunThePollWhileTheRouterIsFound) {
 }
 
 // The window manager owns the title-bar menu, so the About item is on the window's own
-// context menu, after a separator, and opens the About box.
+// context menu, after a separator, and opens the About box: reached with the right button,
+// the Menu key (which the X platform delivers as a keyboard menu request, then as the key)
+// and Shift+F10 (a plain key, sent where a key goes: the focused control, then up). Each
+// way opens one menu, from the keyboard with the item selected for Enter; F10 opens none.
 TEST(MainWindow, ContextMenuOpensTheAboutBox) {
-    Window w;
-    QStringList items;
-    QString aboutTitle;
-    QTimer::singleShot(0, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        auto* menu = qobject_cast<QMenu*>(popup);
-        ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions()) {
-            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        }
-        QTimer::singleShot(0, [&] {
-            for (QWidget* t : QApplication::topLevelWidgets()) {
-                if (t->isVisible() && t->windowTitle() == "About LinkPanel") {
-                    aboutTitle = t->windowTitle();
-                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    QApplication::sendEvent(t, &press);
-                }
+    auto key = [](CLinkPanelDlg& d, Qt::Key k, Qt::KeyboardModifiers m) {
+        QKeyEvent press(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(d.focusWidget() != nullptr ? d.focusWidget() : &d, &press);
+    };
+    auto request = [](CLinkPanelDlg& d, QContextMenuEvent::Reason reason) {
+        QContextMenuEvent event(reason, QPoint(5, 5), d.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&d, &event);
+    };
+    struct Way {
+        const char* name;
+        std::function<void(CLinkPanelDlg&)> press;
+        int menus;
+        bool selected;  // the item starts selected
+    };
+    const Way ways[] = {
+        {"right button", [&](CLinkPanelDlg& d) { request(d, QContextMenuEvent::Mouse); }, 1, false},
+        {"Menu key",
+         [&](CLinkPanelDlg& d) {
+             request(d, QContextMenuEvent::Keyboard);
+             key(d, Qt::Key_Menu, Qt::NoModifier);
+         },
+         1, true},
+        {"Shift+F10", [&](CLinkPanelDlg& d) { key(d, Qt::Key_F10, Qt::ShiftModifier); }, 1, true},
+        {"F10", [&](CLinkPanelDlg& d) { key(d, Qt::Key_F10, Qt::NoModifier); }, 0, false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Window w;
+        QStringList items;
+        QString aboutTitle;
+        int menus = 0;
+        bool inMenu = false, selected = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || inMenu) {
+                return;
             }
+            inMenu = true;
+            ++menus;
+            items.clear();
+            for (QAction* a : menu->actions()) {
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            }
+            QTimer::singleShot(0, [&] {
+                for (QWidget* t : QApplication::topLevelWidgets()) {
+                    if (t->isVisible() && t->windowTitle() == "About LinkPanel") {
+                        aboutTitle = t->windowTitle();
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                        QApplication::sendEvent(t, &press);
+                    }
+                }
+            });
+            selected = menu->activeAction() != nullptr;
+            if (selected) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(menu, &enter);
+            } else {
+                menu->actions().last()->trigger();
+                menu->close();
+            }
+            inMenu = false;
         });
-        menu->actions().last()->trigger();
-        menu->close();
-    });
-    w.dlg.show();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            w.dlg.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&w.dlg, &event);
-    EXPECT_EQ(items, QStringList({"-", "&About LinkPanel..."}));
-    EXPECT_EQ(aboutTitle, "About LinkPanel");
+        watch.start(5);
+        w.dlg.show();
+        w.dlg.activateWindow();
+        way.press(w.dlg);
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 50) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_EQ(menus, way.menus);
+        if (way.menus > 0) {
+            EXPECT_EQ(items, QStringList({"-", "&About LinkPanel..."}));
+            EXPECT_EQ(aboutTitle, "About LinkPanel");
+            EXPECT_EQ(selected, way.selected);
+        }
+        w.dlg.hide();
+    }
 }
 
 // Opening asks for the router's information, five copies 100 ms apart: the window is on
