@@ -51,61 +51,88 @@ TEST(Datagram, RequestsAreByteExact) {
     odd.channelText = "11";
     odd.newPassword = std::string("ab\0cd", 5);  // stops at the zero
 
-    const Bytes header5 = {0x01, 0x02, 0xA8, 0xC0, 0x03, 0x1F, 0x32, 0x00};
+    const Bytes discover = {0x00, 0x00, 0x00, 0x00,  // addressee: none, whatever the address
+                            0x01, 0x01,              // kind request, opcode discover
+                            0x08, 0x00};             // payload length 8, low byte first
+    const Bytes header5 = {0x01, 0x02, 0xA8, 0xC0,   // addressee 192.168.2.1, octets reversed
+                           0x03, 0x1F,               // kind set, opcode apply settings
+                           0x32, 0x00};              // payload length 50
     const std::vector<RequestCase> cases = {
         {"discover ignores the address",
          CMD_DISCOVER,
          "192.168.2.1",
          {},
-         Concat({{0, 0, 0, 0, 0x01, 0x01, 0x08, 0x00}, Text("ROLVARNS")}),
+         Concat({discover, Text("ROLVARNS")}),  // the discovery text
          1},
-        {"discover with no address",
-         CMD_DISCOVER,
-         "",
-         {},
-         Concat({{0, 0, 0, 0, 0x01, 0x01, 0x08, 0x00}, Text("ROLVARNS")}),
-         1},
+        {"discover with no address", CMD_DISCOVER, "", {}, Concat({discover, Text("ROLVARNS")}), 1},
         {"router info",
          CMD_GET_ROUTER_INFO,
          "192.168.2.1",
          {},
-         {0x01, 0x02, 0xA8, 0xC0, 0x01, 0x29, 0x00, 0x00},
+         {0x01, 0x02, 0xA8, 0xC0,  // addressee 192.168.2.1, octets reversed
+          0x01, 0x29,              // kind request, opcode get router information
+          0x00, 0x00},             // payload length 0
          5},
         {"settings",
          CMD_GET_SETTINGS,
          "10.0.0.138",
          {},
-         {138, 0, 0, 10, 0x01, 0x2A, 0x00, 0x00},
+         {138, 0, 0, 10,  // addressee 10.0.0.138, octets reversed
+          0x01, 0x2A,     // kind request, opcode get settings
+          0x00, 0x00},    // payload length 0
          5},
         {"status",
          CMD_GET_INTERNET_STATUS,
          "192.168.2.1",
          {},
-         {0x01, 0x02, 0xA8, 0xC0, 0x01, 0x2B, 0x00, 0x00},
+         {0x01, 0x02, 0xA8, 0xC0,  // addressee 192.168.2.1, octets reversed
+          0x01, 0x2B,              // kind request, opcode get Internet status
+          0x00, 0x00},             // payload length 0
          3},
         {"empty address",
          CMD_GET_INTERNET_STATUS,
          "",
          {},
-         {0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x2B, 0x00, 0x00},
+         {0xFF, 0xFF, 0xFF, 0xFF,  // addressee: no router address known
+          0x01, 0x2B,              // kind request, opcode get Internet status
+          0x00, 0x00},             // payload length 0
          3},
         {"malformed address",
          CMD_GET_ROUTER_INFO,
          "192.168.2.x",
          {},
-         {0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x29, 0x00, 0x00},
+         {0xFF, 0xFF, 0xFF, 0xFF,  // addressee: the address does not convert
+          0x01, 0x29,              // kind request, opcode get router information
+          0x00, 0x00},             // payload length 0
          5},
         {"set with the example values", CMD_APPLY_SETTINGS, "192.168.2.1", wireless,
-         Concat({header5, Text("abc"), Zeros(13), Text("wireless"), Zeros(25), {6}}), 5},
+         Concat({header5,
+                 Text("abc"),
+                 Zeros(13),  // new password, a 16-byte field
+                 Text("wireless"),
+                 Zeros(25),  // SSID, a 33-byte field
+                 {6}}),      // channel
+         5},
         {"set keeps each text inside its field", CMD_APPLY_SETTINGS, "192.168.2.1", longTexts,
-         Concat({header5, Text("0123456789abcde"), Zeros(1), Bytes(32, 's'), Zeros(1), {0}}), 5},
+         Concat({header5,
+                 Text("0123456789abcde"),
+                 Zeros(1),  // 15 password bytes and the terminator
+                 Bytes(32, 's'),
+                 Zeros(1),  // 32 SSID bytes and the terminator
+                 {0}}),     // no channel selected
+         5},
         {"set with a zero in the password and channel 11", CMD_APPLY_SETTINGS, "192.168.2.1", odd,
-         Concat({header5, Text("ab"), Zeros(14), Zeros(33), {11}}), 5},
+         Concat({header5,
+                 Text("ab"),
+                 Zeros(14),  // the password stops at its zero
+                 Zeros(33),  // empty SSID
+                 {11}}),     // channel
+         5},
         {"reboot is the bare text",
          CMD_REBOOT,
          "192.168.2.1",
          {},
-         Text("kopanirsuvetha5273zugmal468135"),
+         Text("kopanirsuvetha5273zugmal468135"),  // no header at all
          6},
     };
     for (const RequestCase& c : cases) {

@@ -93,7 +93,7 @@ public:
 };
 
 // The record and its desktop back to where a test found them, whatever the test did.
-class DesktopOpsTest : public ::testing::Test {
+class RecordTest : public ::testing::Test {
 protected:
     void SetUp() override { Link().Reset(); }
     void TearDown() override {
@@ -101,6 +101,8 @@ protected:
         Link().Reset();
     }
 };
+using DesktopOpsTest = RecordTest;
+using LinkStateTest = RecordTest;
 
 TEST_F(DesktopOpsTest, GoToTheMainWindowOrNowhere) {
     SetLinkPicture(LinkPicture::PcRouter, true);  // no window yet: only the record changes
@@ -174,8 +176,7 @@ TEST_F(DesktopOpsTest, PppoeAlertAnsweredOnlyByItsDismissal) {
 }
 
 // Writers replace texts whole under the lock; a reader's copy is never torn.
-TEST(LinkState, SnapshotsAreNeverTorn) {
-    Link().Reset();
+TEST_F(LinkStateTest, SnapshotsAreNeverTorn) {
     std::thread writer([] {
         for (int i = 0; i < 20000; ++i) {
             Link().Update([i](LinkState& s) {
@@ -189,7 +190,6 @@ TEST(LinkState, SnapshotsAreNeverTorn) {
         ASSERT_EQ(s.routerStatus == TEXT_CONNECTED, s.missCount == 2);
     }
     writer.join();
-    Link().Reset();
 }
 
 }  // namespace

@@ -85,9 +85,21 @@ long WakeUps(pid_t thread) {
     return value;
 }
 
-TEST(EndpointReplacement, WaitingReceiverTakesTheNewSocket) {
-    TwoAddresses();
-    Link().Reset();
+// The addresses made, the record fresh; the endpoint closed afterwards, also when an
+// assertion ended the test early.
+class EndpointReplacement : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TwoAddresses();
+        Link().Reset();
+    }
+    void TearDown() override {
+        CloseEndpoint();
+        Link().Reset();
+    }
+};
+
+TEST_F(EndpointReplacement, WaitingReceiverTakesTheNewSocket) {
     OpenEndpoint("10.0.0.5");
     std::jthread receiver([](std::stop_token stop) { RunReceiver(stop); });
     std::this_thread::sleep_for(100ms);  // blocked in its receive
@@ -104,15 +116,12 @@ TEST(EndpointReplacement, WaitingReceiverTakesTheNewSocket) {
         EXPECT_TRUE(Found());
     }
     receiver.request_stop();
-    CloseEndpoint();
 }
 
 // The discovery worker replaces the endpoint every cycle: that must cost the program's idle
 // receiver no wake-up, nor must anything else while no datagram comes, and the replaced
 // descriptor must not stay open behind it.
-TEST(EndpointReplacement, TheIdleReceiverSleepsThroughReplacementsAndLetsTheOldSocketGo) {
-    TwoAddresses();
-    Link().Reset();
+TEST_F(EndpointReplacement, TheIdleReceiverSleepsThroughReplacementsAndLetsTheOldSocketGo) {
     OpenEndpoint("10.0.0.5");
     static std::atomic<pid_t> thread{0};
     // The program's own receiver, left running as in the program.
@@ -132,7 +141,6 @@ TEST(EndpointReplacement, TheIdleReceiverSleepsThroughReplacementsAndLetsTheOldS
     }
     std::this_thread::sleep_for(1100ms);  // no timeout of its own either
     EXPECT_EQ(WakeUps(thread) - before, 0) << "woken with no datagram";
-    CloseEndpoint();
 }
 
 }  // namespace

@@ -28,7 +28,14 @@ struct ScheduleCase {
     std::vector<long> sleeps;
 };
 
-TEST(Sender, TheCallersPauseJoinsTheLastCopysPause) {
+class Sender : public ::testing::Test {
+protected:
+    void SetUp() override { SetClock(&clock); }
+    void TearDown() override { SetClock(nullptr); }
+    RecordingClock clock;
+};
+
+TEST_F(Sender, TheCallersPauseJoinsTheLastCopysPause) {
     const std::vector<ScheduleCase> cases = {
         {"router information, then the discovery pause",
          CMD_GET_ROUTER_INFO,
@@ -38,8 +45,6 @@ TEST(Sender, TheCallersPauseJoinsTheLastCopysPause) {
         {"discovery, no pause after", CMD_DISCOVER, 0, {100}},
         {"no copies: the pause alone", 0, 3000, {3000}},
     };
-    RecordingClock clock;
-    SetClock(&clock);
     for (const ScheduleCase& c : cases) {
         SCOPED_TRACE(c.name);
         clock.sleeps.clear();
@@ -50,7 +55,6 @@ TEST(Sender, TheCallersPauseJoinsTheLastCopysPause) {
     clock.sleeps.clear();
     SendCommand(CMD_GET_ROUTER_INFO);
     EXPECT_EQ(clock.sleeps, (std::vector<long>{100, 100, 100, 100, 100}));
-    SetClock(nullptr);
 }
 
 }  // namespace

@@ -41,9 +41,21 @@ int RunModal(CLinkPanelDlg& dlg, std::function<void()> during) {
     return dlg.DoModal();
 }
 
+// Whatever a test changed of the process-wide record, clock and supervision seams goes back
+// here, also when an assertion ended the test early.
+class MainWindow : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SetSupervisionPlatform(nullptr);
+        SetClock(nullptr);
+        Link().Update([](LinkState& s) { s.mainWindow = nullptr; });
+        Link().Reset();
+    }
+};
+
 }  // namespace
 
-TEST(MainWindow, InitialPushBlanksEveryBoundLabel) {
+TEST_F(MainWindow, InitialPushBlanksEveryBoundLabel) {
     Window w;
     RunModal(w.dlg, [&] {
         for (int id : {IDC_ROUTER_NAME, IDC_NETWORK_NAME, IDC_CHANNEL, IDC_WEP_STATE,
@@ -54,7 +66,7 @@ TEST(MainWindow, InitialPushBlanksEveryBoundLabel) {
     });
 }
 
-TEST(MainWindow, CloseHidesUntilTheCloseChannelSpoke) {
+TEST_F(MainWindow, CloseHidesUntilTheCloseChannelSpoke) {
     Window w;
     bool hiddenByClose = false;
     SeenBox hi;
@@ -73,10 +85,9 @@ TEST(MainWindow, CloseHidesUntilTheCloseChannelSpoke) {
     EXPECT_EQ(hi.icon, QMessageBox::Warning);
     EXPECT_EQ(hi.caption, QCoreApplication::applicationName());
     EXPECT_TRUE(Link().Snapshot().exitAllowed);
-    Link().Reset();
 }
 
-TEST(MainWindow, EscapeEndsTheRun) {
+TEST_F(MainWindow, EscapeEndsTheRun) {
     Window w;
     const int code = RunModal(w.dlg, [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -86,7 +97,7 @@ TEST(MainWindow, EscapeEndsTheRun) {
 }
 
 // A tray double-click and the menu's "Open" ask the router again and show the window.
-TEST(MainWindow, OpenAsksForRouterInformationAndShows) {
+TEST_F(MainWindow, OpenAsksForRouterInformationAndShows) {
     const std::function<void(CLinkPanelDlg&)> opens[] = {
         [](CLinkPanelDlg& d) { d.OnTrayNotify(MOUSE_LEFT_DOUBLE_CLICK); },
         [](CLinkPanelDlg& d) { d.OnTrayCommand(ID_TRAY_OPEN); }};
@@ -108,12 +119,11 @@ TEST(MainWindow, OpenAsksForRouterInformationAndShows) {
         w.dlg.OnTrayNotify(MOUSE_LEFT_DOWN);
         EXPECT_TRUE(w.sent.empty());
     }
-    Link().Reset();
 }
 
 // The core's pushes come from worker threads and land on the window thread, 8-bit text
 // shown as Latin-1.
-TEST(MainWindow, DesktopPushesFromAWorkerReachTheControls) {
+TEST_F(MainWindow, DesktopPushesFromAWorkerReachTheControls) {
     Window w;
     w.dlg.show();
     QtDesktop desktop(&w.dlg);
@@ -153,7 +163,7 @@ TEST(MainWindow, DesktopPushesFromAWorkerReachTheControls) {
 
 // While the window is hidden, pushes wake nothing; its showing brings the latest fields, and
 // a push queued before it hid cannot undo them.
-TEST(MainWindow, PushesWhileHiddenWaitForTheShowing) {
+TEST_F(MainWindow, PushesWhileHiddenWaitForTheShowing) {
     Window w;
     QtDesktop desktop(&w.dlg);
     auto push = [&desktop](const char* local) {
@@ -181,7 +191,7 @@ TEST(MainWindow, PushesWhileHiddenWaitForTheShowing) {
 // The alert stays above the windows without taking their input: with it up the tray's
 // "Open" shows the main window, the receiver waits, and only the dismissal sends the
 // reboot text, six copies.
-TEST(MainWindow, PppoeAlertLeavesTheWindowsUsable) {
+TEST_F(MainWindow, PppoeAlertLeavesTheWindowsUsable) {
     struct CountingClock : Clock {
         std::chrono::steady_clock::time_point Now() override { return {}; }
         void SleepFor(std::chrono::milliseconds) override { ++sleeps; }
@@ -240,14 +250,11 @@ TEST(MainWindow, PppoeAlertLeavesTheWindowsUsable) {
     EXPECT_EQ(clock.sleeps, 6);  // one pause after each reboot copy
     EXPECT_FALSE(Link().Snapshot().alertArmed);
     w.dlg.hide();
-    Link().Update([](LinkState& s) { s.mainWindow = nullptr; });
-    Link().Reset();
-    SetClock(nullptr);
 }
 
 // Every timer event runs the poll while the router is found, the hide timer's included; the
 // hide timer also hides the window, the poll timer does not.
-TEST(MainWindow, TimerEventsRunThePollWhileTheRouterIsFound) {
+TEST_F(MainWindow, TimerEventsRunThePollWhileTheRouterIsFound) {
     struct Recording : SupervisionPlatform {
         void SendCommandThenSleep(int selector, std::chrono::milliseconds) override {
             sent.push_back(selector);
@@ -278,7 +285,7 @@ TEST(MainWindow, TimerEventsRunThePollWhileTheRouterIsFound) {
         EXPECT_EQ(Link().Snapshot().statusReceived, !c.polls);
         EXPECT_EQ(w.dlg.isVisible(), !c.hides);
         w.dlg.hide();
-        SetSupervisionPlatform(nullptr);
+        SetSupervisionPlatform(nullptr);  // the next row installs its own
         Link().Reset();
     }
 }
@@ -288,7 +295,7 @@ TEST(MainWindow, TimerEventsRunThePollWhileTheRouterIsFound) {
 // the Menu key (which the X platform delivers as a keyboard menu request, then as the key)
 // and Shift+F10 (a plain key, sent where a key goes: the focused control, then up). Each
 // way opens one menu, from the keyboard with the item selected for Enter; F10 opens none.
-TEST(MainWindow, ContextMenuOpensTheAboutBox) {
+TEST_F(MainWindow, ContextMenuOpensTheAboutBox) {
     auto key = [](CLinkPanelDlg& d, Qt::Key k, Qt::KeyboardModifiers m) {
         QKeyEvent press(QEvent::KeyPress, k, m);
         QApplication::sendEvent(d.focusWidget() != nullptr ? d.focusWidget() : &d, &press);
@@ -373,7 +380,7 @@ TEST(MainWindow, ContextMenuOpensTheAboutBox) {
 
 // Opening asks for the router's information, five copies 100 ms apart: the window is on
 // screen without waiting for them.
-TEST(MainWindow, OpenDoesNotWaitForTheRequestsCopies) {
+TEST_F(MainWindow, OpenDoesNotWaitForTheRequestsCopies) {
     CLinkPanelDlg dlg{false};  // the real sender; with no endpoint open it only paces
     QElapsedTimer opening;
     opening.start();
@@ -386,7 +393,7 @@ TEST(MainWindow, OpenDoesNotWaitForTheRequestsCopies) {
 
 // Every answered poll repeats the same link pictures and tray text; only a change reaches
 // the window thread.
-TEST(MainWindow, RepeatedPictureAndTrayRequestsWakeNothing) {
+TEST_F(MainWindow, RepeatedPictureAndTrayRequestsWakeNothing) {
     Window w;
     QtDesktop desktop(&w.dlg);
     struct MetaCalls : QObject {
