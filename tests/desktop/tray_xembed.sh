@@ -3,22 +3,18 @@
 # host that starts late, shows the not-connected then the connected picture, maps the
 # mouse as the window expects (a single click nothing, a double-click 515, the right
 # button 516 and the menu), and the menu's "Exit" removes the icon and ends with code 0.
-set -euo pipefail
 [[ -n ${IN_PRIVATE_NETNS:-} ]] || exec env IN_PRIVATE_NETNS=1 "$(dirname "$0")/in-netns.sh" "$0" "$@"
 : "${TRAY_DRIVER:?}"
-for tool in Xvfb trayer xdotool xwininfo import convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-. "$(dirname "$0")/tray-lib.sh"
-pc() { env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY DISPLAY="${DISPLAY_NAME:-}" QT_QPA_PLATFORM=xcb "$@"; }
 APP_CLASS=tray-driver
-. "$(dirname "$0")/../e2e-desktop/x.sh"
+. "$(dirname "$0")/../lib/bed.sh"
+. "$LIB/desktop.sh"
+need_tools Xvfb trayer xdotool xwininfo import convert
 
 start_x
 mkfifo "$WORK/driver.in"
-pc "$TRAY_DRIVER" <"$WORK/driver.in" >"$WORK/driver.log" 2>&1 &
+in_session "$TRAY_DRIVER" <"$WORK/driver.in" >"$WORK/driver.log" 2>&1 &
 DRIVER=$!
-PIDS+=("$DRIVER")
+stop_at_end "$DRIVER"
 exec 9>"$WORK/driver.in"
 say() { echo "$*" >&9; }
 said() { grep -cx "$1" "$WORK/driver.log" || true; }
@@ -43,22 +39,12 @@ until_true 3 "515 for a double-click" exactly 1 said 'notify 515'
 sleep 0.5
 [[ $(said 'notify 515') == 1 ]] || fail "one double-click gave $(said 'notify 515') messages"
 
-menu_window() {
-    window_tree | awk -v cls="$APP_CLASS" 'index($0, "(\"" cls "\" \"" cls "\")") {
-        split($(NF - 1), g, /[x+]/); split($NF, a, /\+/)
-        if (g[2] > 30 && g[2] < 120 && g[1] < 300 && !n++) { print g[1], g[2], a[2], a[3] } }'
-}
-click_icon 3
+open_tray_menu 3 "tray menu"
 until_true 3 "516 for the right button" exactly 1 said 'notify 516'
-until_true 3 "tray menu" nonempty menu_window
-read -r w h x y <<<"$(menu_window)"
-# "Open", a separator, "Exit": the first item at the top, the last at the bottom.
-pc xdotool mousemove $((x + w / 2)) $((y + 12)) click 1
+menu_item first # "Open"
 until_true 3 '"Open"' exactly 1 said 'command 32782'
-click_icon 3
-until_true 3 "tray menu again" nonempty menu_window
-read -r w h x y <<<"$(menu_window)"
-pc xdotool mousemove $((x + w / 2)) $((y + h - 12)) click 1
+open_tray_menu 3 "tray menu again"
+menu_item last # "Exit"
 until_true 3 "end after Exit" process_gone "$DRIVER"
 code=$(exit_code_of "$DRIVER")
 [[ $code == 0 ]] || fail "Exit ended with code $code"

@@ -5,14 +5,11 @@
 # gone and nothing printed by a sanitizer.
 . "$(dirname "$0")/lib.sh"
 ENDS=${ENDS:-20}
-start_bed_and_sim
-start_x
-start_wm
-start_tray
+start_desktop wm
 
 # Discovery replies the simulator has sent: the router found by some copy.
 discovery_replies() { grep -cE ' tx [0-9.:]+ [0-9]+ [0-9a-f]{8}0201' "$WORK/sim.log" || true; }
-main_window_id() { pc xdotool search --onlyvisible --name "^$TITLE\$" | head -n 1; }
+main_window_id() { in_session xdotool search --onlyvisible --name "^$TITLE\$" | head -n 1; }
 
 for ((i = 1; i <= ENDS; i++)); do
     start_linkpanel "run$i"
@@ -29,19 +26,19 @@ for ((i = 1; i <= ENDS; i++)); do
         how=Escape
     else
         how="close for real"
-        pc sh -c 'printf x | nc -NU "$XDG_RUNTIME_DIR/TAVO_CONTROL_UTILITY.sock"'
+        close_for_real
         until_true 5 "\"hi\" box (run $i)" hi_box
-        pc xdotool windowfocus --sync "$(hi_box)" key Return
-        until_true 5 "\"hi\" box to go (run $i)" eval '! hi_box'
+        in_session xdotool windowfocus --sync "$(hi_box)" key Return
+        until_true 5 "\"hi\" box to go (run $i)" no_hi_box
     fi
     # The window hides itself 200 ms after start: show it again until the end takes.
     for ((try = 1; try <= 5; try++)); do
         main_window_shown || click_icon 1 2
         until_true 5 "window shown (run $i)" main_window_shown
         if [[ $how == Escape ]]; then
-            pc xdotool windowfocus --sync "$(main_window_id)" key Escape 2>/dev/null || true
+            in_session xdotool windowfocus --sync "$(main_window_id)" key Escape 2>/dev/null || true
         else
-            pc wmctrl -c "$TITLE" || true
+            in_session wmctrl -c "$TITLE" || true
         fi
         sleep 0.5
         process_gone "$LP_PID" && break

@@ -2,15 +2,13 @@
 # At start the main window is shown, and it hides itself about 200 ms later; the tray icon
 # stays.
 . "$(dirname "$0")/lib.sh"
-start_bed_and_sim
-start_x
-start_tray
+start_desktop
 start_linkpanel
 until_true 10 "main window" main_window_shown
 shown=$(now)
 # To the window manager it is an application's own window, for its task list: of the
 # normal type and transient for no other window.
-props=$(pc xprop -name "$TITLE" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR)
+props=$(in_session xprop -name "$TITLE" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR)
 until_true 5 "hidden main window" main_window_hidden
 hidden=$(now)
 # The poll every 0.1 s and the start-up of xwininfo blur both ends by up to ~0.15 s.

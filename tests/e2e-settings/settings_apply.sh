@@ -8,17 +8,13 @@
 # SHOT=FILE keeps a picture of the settings dialog, CAPTURE=FILE the capture.
 . "$(dirname "$0")/../e2e-desktop/lib.sh"
 
-"$BED" up "$NAME"
-mkfifo "$WORK/sim.in"
-"$BED" exec "$NAME" rt "$ROUTER_SIM" --address 192.168.2.1 --ssid wireless --channel 6 \
-    --wep on --name Wavecastor --wan ip --password admin --status PASS --restart-ms 4000 \
-    <"$WORK/sim.in" >"$WORK/sim.log" 2>&1 &
-PIDS+=($!)
-exec 9>"$WORK/sim.in"
-command -v dumpcap >/dev/null || fail "dumpcap is not installed"
+need_tools dumpcap
+bed_up
+start_sim --restart-ms 4000
+# Not through in_rt, whose subshell would be $!: the INT at the end must reach dumpcap.
 "$BED" exec "$NAME" rt dumpcap -q -i eth0 -f 'udp port 7000' -w "$WORK/run.pcapng" >"$WORK/dumpcap.log" 2>&1 &
 DUMPCAP=$!
-PIDS+=("$DUMPCAP")
+stop_at_end "$DUMPCAP"
 until_true 10 "capture start" grep -q 'Capturing on' "$WORK/dumpcap.log"
 start_x
 start_wm
@@ -27,12 +23,12 @@ start_linkpanel
 
 # Datagrams in the simulator's log: count_of rx|tx LENGTH-PATTERN PAYLOAD-PATTERN.
 count_of() { grep -cE " $1 [0-9.:]+ $2 [0-9a-f]{8}$3" "$WORK/sim.log" || true; }
-hex() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
-padded() { local h; h=$(hex "$1"); printf '%s%0*d' "$h" $((2 * $2 - ${#h})) 0; }
+hex_digits() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
+padded() { local h; h=$(hex_digits "$1"); printf '%s%0*d' "$h" $((2 * $2 - ${#h})) 0; }
 
 # The window's client area, "W H X Y", from its title.
 geometry() {
-    pc xwininfo -name "$1" 2>/dev/null | awk -F': *' '
+    in_session xwininfo -name "$1" 2>/dev/null | awk -F': *' '
         /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
         /Width/ { w = $2 } /Height/ { h = $2 } /Map State: IsViewable/ { v = 1 }
         END { if (v) print w, h, x, y }'
@@ -42,22 +38,14 @@ geometry() {
 click_at() {
     local w h x y
     read -r w h x y <<<"$(geometry "$1")"
-    pc xdotool mousemove $((x + w * $4 / $2)) $((y + h * $5 / $3)) click 1
+    in_session xdotool mousemove $((x + w * $4 / $2)) $((y + h * $5 / $3)) click 1
 }
 # The tray menu's first item, "Open".
 tray_open() {
-    click_icon 3
-    until_true 5 "tray menu" nonempty menu_window
-    local w h x y
-    read -r w h x y <<<"$(menu_window)"
-    pc xdotool mousemove $((x + w / 2)) $((y + 12)) click 1
+    open_tray_menu 5 "tray menu"
+    menu_item first
 }
-menu_window() {
-    window_tree | awk -v cls="$APP_CLASS" 'index($0, "(\"" cls "\" \"" cls "\")") {
-        split($(NF - 1), g, /[x+]/); split($NF, a, /\+/)
-        if (g[2] > 30 && g[2] < 120 && g[1] < 300 && !n++) { print g[1], g[2], a[2], a[3] } }'
-}
-focus_on() { pc xdotool search --onlyvisible --name "^$1\$" windowactivate --sync windowfocus --sync; }
+focus_on() { in_session xdotool search --onlyvisible --name "^$1\$" windowactivate --sync windowfocus --sync; }
 
 until_true 10 "tray icon" icon_present
 until_true 5 "hidden main window" main_window_hidden
@@ -75,21 +63,21 @@ sleep 0.3
 # SSID (1016 at 85, 77, 119 x 12 in 213 x 126): all of it replaced.
 focus_on Settings
 click_at Settings 213 126 144 83
-pc xdotool key ctrl+a type --delay 30 newnet
+in_session xdotool key ctrl+a type --delay 30 newnet
 # Channel (1049 at 85, 92): the drop-down's own keys, to the last entry, "11".
 click_at Settings 213 126 98 98
 sleep 0.3
-pc xdotool key End Return
+in_session xdotool key End Return
 sleep 0.3
-if [[ -n ${SHOT:-} ]]; then pc import -window root "$SHOT"; fi
+if [[ -n ${SHOT:-} ]]; then in_session import -window root "$SHOT"; fi
 
 # "Save / Restart" (12, 111, 68 x 11), then the old password.
 sets_before=$(count_of rx 58 031f)
 click_at Settings 213 126 46 116
 until_true 5 "password dialog" nonempty geometry 'Input Password'
 focus_on 'Input Password'
-pc xdotool type --delay 30 admin
-pc xdotool key Return
+in_session xdotool type --delay 30 admin
+in_session xdotool key Return
 until_true 10 "five set datagrams" exactly $((sets_before + 5)) count_of rx 58 031f
 sleep 0.5
 
@@ -107,7 +95,7 @@ until_true 30 "discovery reply after the restart" at_least $((discoveries + 1)) 
 sleep 1
 info_rx=$(grep -cE ' rx [0-9.:]+ [0-9]+ 0102a8c00129' "$WORK/sim.log" || true)
 info_tx=$(count_of tx '[0-9]+' 0233)
-echo 'wan ppp' >&9
+sim wan ppp
 tray_open
 until_true 5 "window shown by Open" main_window_shown
 at_rx() { grep -cE ' rx [0-9.:]+ [0-9]+ 0102a8c00129' "$WORK/sim.log" || true; }
@@ -117,12 +105,12 @@ echo "ok: the router's information again after the restart"
 
 # A PPPoE link that keeps failing: two failed polls make the Internet lost, six more bring
 # the alert, and once it is acknowledged the reboot text goes out.
-echo 'status FAIL' >&9
-windows() { pc xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null || true; }
+sim status FAIL
+windows() { in_session xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null || true; }
 shown=$(windows | wc -l)
 more_windows() { (($(windows | wc -l) > shown)); }
 until_true 75 "PPPoE alert" more_windows
-pc xdotool windowactivate --sync "$(windows | tail -n 1)" key Return
+in_session xdotool windowactivate --sync "$(windows | tail -n 1)" key Return
 reboots() { grep -cE ' rx [0-9.:]+ 30 6b6f70616e69' "$WORK/sim.log" || true; }
 until_true 10 "reboot text" at_least 1 reboots
 sleep 1

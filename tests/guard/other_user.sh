@@ -6,10 +6,7 @@
 # The test's folder is opened for passing through, so that only the runtime directory's
 # own protection stands between the other user and the socket.
 chmod 711 "$WORK"
-start_bed_and_sim
-start_x
-start_wm
-start_tray
+start_desktop wm
 start_linkpanel
 until_true 10 "tray icon" icon_present
 SOCK=$WORK/run/TAVO_CONTROL_UTILITY.sock
@@ -20,7 +17,7 @@ run_dir_mode=$(stat -c %a "$WORK/run")
 sock_mode=$(stat -c %a "$SOCK")
 ((8#$sock_mode & 8#077)) && fail "socket has mode $sock_mode"
 
-other() { pc setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+other() { in_session setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
 # Each attempt must fail, and fail for lack of permission, not for any other reason.
 denied() {
     local what=$1 out
@@ -37,6 +34,6 @@ hi_box >/dev/null && fail "the other user's attempt reached the program"
 process_gone "$LP_PID" && fail "the program ended after the other user's attempts"
 
 # The same user's one-liner, as the README gives it.
-pc sh -c 'printf x | nc -NU "${XDG_RUNTIME_DIR:-/tmp/linkpanel-$(id -u)}/TAVO_CONTROL_UTILITY.sock"'
+close_for_real
 until_true 5 '"hi" box' hi_box
 echo passed

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # The dissector against a capture of known datagrams: every request and reply decoded into
 # its named fields, and malformed datagrams flagged instead of mis-decoded.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-dissector=${DISSECTOR:-$here/../../tools/wireshark/linkpanel.lua}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../lib/bed.sh"
+dissector=${DISSECTOR:-$LIB/../../tools/wireshark/linkpanel.lua}
 
 hex() { printf '%s' "$1" | od -An -tx1 -v | tr -s ' \n' ' '; }
 zeros() { local i; for ((i = 0; i < $1; i++)); do printf '00 '; done; }
-packet() { printf '0000 %s\n' "$*" >>"$work/dump.txt"; }
+packet() { printf '0000 %s\n' "$*" >>"$WORK/dump.txt"; }
 
 packet 00 00 00 00 01 01 08 00 "$(hex ROLVARNS)"                                    # 1 discover
 packet 01 02 a8 c0 01 29 00 00                                                    # 2 get info
@@ -28,14 +25,14 @@ packet 0a 02 a8 c0 02 33 00 00 "$(hex wireless)"                                
 packet 0a 02 a8 c0 02 33 00 00 "$(printf '53 %.0s' {1..33})" 0b 02 "$(printf '4e %.0s' {1..32})" "$(hex dhcp)"  # 15 unterminated
 packet 0a 02 a8 c0 07 99 00 00                                                    # 16 unknown
 
-text2pcap -q -4 192.168.2.10,234.2.3.4 -u 41000,7000 "$work/dump.txt" "$work/vectors.pcap"
-tshark -n -X lua_script:"$dissector" -r "$work/vectors.pcap" -T fields -E separator='|' \
+text2pcap -q -4 192.168.2.10,234.2.3.4 -u 41000,7000 "$WORK/dump.txt" "$WORK/vectors.pcap"
+tshark -n -X lua_script:"$dissector" -r "$WORK/vectors.pcap" -T fields -E separator='|' \
     -e frame.number -e linkpanel.addressee -e linkpanel.kind -e linkpanel.opcode \
     -e linkpanel.length -e linkpanel.magic -e linkpanel.ssid -e linkpanel.channel -e linkpanel.wep \
     -e linkpanel.name -e linkpanel.wan -e linkpanel.password -e linkpanel.status \
-    -e linkpanel.reboot -e _ws.expert.severity 2>/dev/null >"$work/out.txt"
+    -e linkpanel.reboot -e _ws.expert.severity 2>/dev/null >"$WORK/out.txt"
 
-cat >"$work/expected.txt" <<'TXT'
+cat >"$WORK/expected.txt" <<'TXT'
 1|0.0.0.0|1|0x01|8|ROLVARNS|||||||||
 2|192.168.2.1|1|0x29|0||||||||||
 3|192.168.2.1|1|0x2a|0||||||||||
@@ -53,8 +50,5 @@ cat >"$work/expected.txt" <<'TXT'
 15|192.168.2.10|2|0x33|0||SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS|11|2|NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN|dhcp||||6291456,6291456,6291456
 16|192.168.2.10|7|0x99|0||||||||||6291456
 TXT
-if ! diff -u "$work/expected.txt" "$work/out.txt"; then
-    echo "FAIL: dissector output differs"
-    exit 1
-fi
-echo "passed: $(wc -l <"$work/out.txt") datagrams"
+diff -u "$WORK/expected.txt" "$WORK/out.txt" || fail "dissector output differs"
+echo "passed: $(wc -l <"$WORK/out.txt") datagrams"

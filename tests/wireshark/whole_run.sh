@@ -2,19 +2,19 @@
 # whole_run.sh CAPTURE: the dissector over a capture of a whole run of the monitor against
 # the simulator: every kind of datagram the run must have carried is there, decoded into its
 # fields, and none of them is flagged as malformed.
-set -euo pipefail
 capture=$1
-dissector=${DISSECTOR:-$(dirname "$0")/../../tools/wireshark/linkpanel.lua}
+. "$(dirname "$0")/../lib/bed.sh"
+dissector=${DISSECTOR:-$LIB/../../tools/wireshark/linkpanel.lua}
 fields=$(tshark -n -X lua_script:"$dissector" -r "$capture" -Y linkpanel -T fields -E separator='|' \
     -e linkpanel.kind -e linkpanel.opcode -e linkpanel.magic -e linkpanel.ssid -e linkpanel.channel \
     -e linkpanel.name -e linkpanel.wan -e linkpanel.password -e linkpanel.status \
     -e linkpanel.reboot -e _ws.expert.severity 2>/dev/null)
-[[ -n $fields ]] || { echo "FAIL: no datagram of ours decoded in $capture"; exit 1; }
+[[ -n $fields ]] || fail "no datagram of ours decoded in $capture"
 
 # kind|opcode|magic|ssid|channel|name|wan|password|status|reboot|severity
 expect() {
     local what=$1 pattern=$2
-    grep -qE "^$pattern\$" <<<"$fields" || { echo "FAIL: no $what in the capture"; exit 1; }
+    grep -qE "^$pattern\$" <<<"$fields" || fail "no $what in the capture"
 }
 expect "discovery request" '1\|0x01\|ROLVARNS\|{8}'
 expect "discovery reply" '2\|0x01\|TAVOTAVO\|{8}'
@@ -29,5 +29,5 @@ expect "FAIL status" '2\|0x35\|{7}FAIL\|{2}'
 expect "set command" '3\|0x1f\|\|newnet\|11\|\|\|admin\|{3}'
 expect "reboot text" '\|{9}kopanirsuvetha5273zugmal468135\|'
 flagged=$(awk -F'|' '$11 != ""' <<<"$fields" | head -n 3)
-[[ -z $flagged ]] || { echo "FAIL: datagrams flagged as malformed: $flagged"; exit 1; }
+[[ -z $flagged ]] || fail "datagrams flagged as malformed: $flagged"
 echo "measured: $(wc -l <<<"$fields") datagrams decoded, none flagged"

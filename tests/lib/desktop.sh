@@ -1,0 +1,124 @@
+# A desktop of the test's own (after tests/lib/bed.sh): an X server (always through
+# tests/bed/xvfb), a window manager (openbox), an XEmbed tray host (trayer), a session bus on
+# a filesystem socket, and ways to find, look at and click the tray icon and its menu.
+# Everything runs in the PC namespace of bed NAME once that bed is up, otherwise through the
+# command SESSION_ENTER, if set, or in the script's own namespace (a private one made by
+# tests/desktop/in-netns.sh). The session's files (the
+# display number, the logs, the runtime directory with the bus) are in SESSION_HOME, WORK
+# unless a script runs several sessions. APP_CLASS is the program's X class.
+APP_CLASS=${APP_CLASS:-linkpanel}
+TITLE='Wavecastor 6851 Control Utility'
+XVFB=$(cd "$LIB/../bed" && pwd)/xvfb
+SESSION_HOME=$WORK
+DISPLAY_NAME=
+SESSION_BUS=
+SESSION_ENTER=()
+SCREEN=800x600x24
+TRAY_ALIGN=left TRAY_WIDTH=120 TRAY_HEIGHT=24
+
+# in_session CMD...: CMD on the session's display with the session's home, runtime directory
+# and configuration, and its session bus if it started one; without one there is no bus at
+# all, so that Qt uses the XEmbed tray.
+in_session() {
+    local bus=(-u DBUS_SESSION_BUS_ADDRESS) netns=("${SESSION_ENTER[@]}")
+    [[ -n $SESSION_BUS ]] && bus=(DBUS_SESSION_BUS_ADDRESS="$SESSION_BUS")
+    [[ " ${BEDS[*]} " == *" $NAME "* ]] && netns=("$BED" exec "$NAME" pc)
+    "${netns[@]}" env -u WAYLAND_DISPLAY "${bus[@]}" HOME="$SESSION_HOME" \
+        XDG_RUNTIME_DIR="$SESSION_HOME/run" XDG_CONFIG_HOME="$SESSION_HOME/config" \
+        DISPLAY="$DISPLAY_NAME" QT_QPA_PLATFORM=xcb "$@"
+}
+
+# start_x: an X server on a display number no other server on this machine holds.
+start_x() {
+    in_session "$XVFB" "$SESSION_HOME/display.txt" -screen 0 "$SCREEN" -nolisten tcp \
+        >"$SESSION_HOME/xvfb.log" 2>&1 &
+    stop_at_end $!
+    until_true 10 "X server" test -s "$SESSION_HOME/display.txt"
+    DISPLAY_NAME=:$(head -n 1 "$SESSION_HOME/display.txt")
+}
+
+start_wm() {
+    in_session openbox >"$SESSION_HOME/openbox.log" 2>&1 &
+    stop_at_end $!
+    until_true 10 "window manager" in_session sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+start_tray() {
+    in_session trayer --edge top --align "$TRAY_ALIGN" --widthtype pixel --width "$TRAY_WIDTH" \
+        --heighttype pixel --height "$TRAY_HEIGHT" --transparent false >"$SESSION_HOME/trayer.log" 2>&1 &
+    stop_at_end $!
+    until_true 10 "tray host" tray_host_present
+}
+tray_host_present() { [[ $(window_tree) == *'("panel" "trayer")'* ]]; }
+
+# start_bus: a session bus of the test's own on a filesystem socket (an abstract one would be
+# out of reach from another network namespace); later in_session commands use it.
+start_bus() {
+    need_tools dbus-daemon
+    in_session dbus-daemon --session --nofork --address="unix:path=$SESSION_HOME/run/bus" \
+        >"$SESSION_HOME/dbus.log" 2>&1 &
+    stop_at_end $!
+    until_true 5 "session bus" test -S "$SESSION_HOME/run/bus"
+    SESSION_BUS="unix:path=$SESSION_HOME/run/bus"
+}
+
+# The whole window tree, read completely (a reader that stops early would break the pipe).
+window_tree() { in_session xwininfo -root -tree 2>/dev/null || true; }
+
+# Windows of ours inside trayer's panel (which a window manager may have reparented),
+# one "ID W H X Y" line each, with the absolute position.
+panel_windows() {
+    window_tree | awk -v cls="$APP_CLASS" '
+        /\("panel" "trayer"\)/ { match($0, /^ */); depth = RLENGTH; inpanel = 1; next }
+        inpanel { match($0, /^ */); if (RLENGTH <= depth && $1 ~ /^0x/) inpanel = 0 }
+        inpanel && index($0, "(\"" cls "\" \"" cls "\")") {
+            split($(NF - 1), g, /[x+]/); split($NF, a, /\+/); print $1, g[1], g[2], a[2], a[3] }'
+}
+
+# The tray icon: a window of ours, at most 64 px square, embedded in trayer's panel.
+# Prints "ID W H X Y" (absolute position) or nothing.
+icon_window() { panel_windows | awk '$2 <= 64 && $3 <= 64 && !found { print; found = 1 }'; }
+icon_present() { [[ -n $(icon_window) ]]; }
+
+# The icon's picture as its dominant hue: "green" (128, connected), "red" (175), or "other".
+icon_colour() {
+    local id w h x y rgb
+    read -r id w h x y <<<"$(icon_window)"
+    [[ -n ${id:-} ]] || { echo none; return; }
+    in_session import -window root -crop "${w}x${h}+${x}+${y}" +repage "$SESSION_HOME/icon.png" 2>/dev/null || { echo none; return; }
+    rgb=$(convert "$SESSION_HOME/icon.png" -scale '1x1!' -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+    awk -v c="$rgb" 'BEGIN { split(c, v, " ");
+        if (v[2] > v[1] + 30 && v[2] > v[3]) print "green"; else if (v[1] > v[2] + 30) print "red"; else print "other" }'
+}
+icon_is() { [[ $(icon_colour) == "$1" ]]; }
+
+# Clicks on the tray icon: BUTTON, repeat count.
+click_icon() {
+    local id w h x y
+    read -r id w h x y <<<"$(icon_window)"
+    [[ -n ${id:-} ]] || fail "no tray icon to click"
+    in_session xdotool mousemove $((x + w / 2)) $((y + h / 2)) click --repeat "${2:-1}" --delay 80 "$1"
+}
+
+# The tray menu: a window of ours of a menu's size. Prints "W H X Y" or nothing.
+menu_window() {
+    window_tree | awk -v cls="$APP_CLASS" 'index($0, "(\"" cls "\" \"" cls "\")") {
+        split($(NF - 1), g, /[x+]/); split($NF, a, /\+/)
+        if (g[2] > 30 && g[2] < 120 && g[1] < 300 && !n++) { print g[1], g[2], a[2], a[3] } }'
+}
+# open_tray_menu SECONDS WHAT: the right button on the icon, until the menu shows.
+open_tray_menu() {
+    click_icon 3
+    until_true "$1" "$2" nonempty menu_window
+}
+# The menu holds "Open", a separator, "Exit": the first item at the top, the last at the
+# bottom. menu_item first|last clicks one.
+menu_item() {
+    local w h x y
+    read -r w h x y <<<"$(menu_window)"
+    if [[ $1 == first ]]; then
+        in_session xdotool mousemove $((x + w / 2)) $((y + 12)) click 1
+    else
+        in_session xdotool mousemove $((x + w / 2)) $((y + h - 12)) click 1
+    fi
+}
