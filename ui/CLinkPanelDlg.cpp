@@ -2,12 +2,15 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <cerrno>
+#include <cstdlib>
 #include <thread>
 
 #include "protocol/CommandSender.h"
@@ -28,6 +31,39 @@
 
 namespace linkpanel {
 
+namespace {
+
+// Qt minimises a window on X by also setting the initial state in its WM_HINTS to iconic,
+// and leaves it there when the window manager restores the window: the next time the
+// window is shown after a hide, the window manager maps it iconified again. Sets the
+// initial state back to normal; nothing to do off X.
+void MapNormallyNextTime(QWidget& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr || xcb_connection_has_error(c) || window.windowHandle() == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr);
+    if (reply == nullptr) {
+        return;
+    }
+    // WM_HINTS: flags, input, initial_state, ...; flag 2 says initial_state is set.
+    constexpr uint32_t STATE_HINT = 2, NORMAL_STATE = 1, ICONIC_STATE = 3;
+    if (reply->format == 32 && xcb_get_property_value_length(reply) >= 12) {
+        auto* hints = static_cast<uint32_t*>(xcb_get_property_value(reply));
+        if ((hints[0] & STATE_HINT) != 0 && hints[2] == ICONIC_STATE) {
+            hints[2] = NORMAL_STATE;
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                                32, reply->value_len, hints);
+        }
+    }
+    std::free(reply);
+}
+
+}  // namespace
+
 static_assert(static_cast<int>(LinkPicture::PcRouter) == IDC_LINK_PC_ROUTER);
 static_assert(static_cast<int>(LinkPicture::RouterIsp) == IDC_LINK_ROUTER_ISP);
 
@@ -40,6 +76,7 @@ CLinkPanelDlg::CLinkPanelDlg(bool runStartup)
     modal_ = false;
     setWindowIcon(WindowIconResource(128));
     tray_ = new TrayIcon(this);
+    trayHosted = [this] { return tray_->IsShown(); };
     channel_ = new CloseChannel(this);
     connect(tray_, &TrayIcon::notify, this, &CLinkPanelDlg::OnTrayNotify);
     connect(tray_, &TrayIcon::command, this, &CLinkPanelDlg::OnTrayCommand);
@@ -168,15 +205,29 @@ void CLinkPanelDlg::showEvent(QShowEvent* event) {
 void CLinkPanelDlg::OnTimer(int id) {
     if (id == TIMER_HIDE) {
         hideTimer_.stop();
-        hide();
+        Withdraw();
     }
     OnTimerEvent();
+}
+
+// Into the tray while a host shows the icon. Without one (no panel yet, a desktop without a
+// tray) a hidden window could never come back: it is minimised instead, so the window
+// manager's task list, dock or overview still offers it.
+void CLinkPanelDlg::Withdraw() {
+    if (trayHosted()) {
+        hide();
+    } else {
+        showMinimized();
+    }
 }
 
 void CLinkPanelDlg::Open() {
     Link().Update([](LinkState& s) { s.infoReceived = false; });
     sendCommand(CMD_GET_ROUTER_INFO);
-    show();
+    if (isHidden()) {
+        MapNormallyNextTime(*this);
+    }
+    showNormal();  // also out of the minimised state a trayless start left it in
     raise();
     activateWindow();
 }
@@ -210,7 +261,7 @@ void CLinkPanelDlg::OnClose() {
     if (exitAllowed_) {
         CDialog::OnClose();
     } else {
-        hide();
+        Withdraw();
     }
 }
 

@@ -45,6 +45,9 @@ public:
     std::function<void()> SettingsDialog;
     // Shows the troubleshooting tips; unset, a dialog of its own is made for each showing.
     std::function<void()> TipsDialog;
+    // Whether a tray host shows the icon, so that hiding the window leaves a way back;
+    // tests replace it.
+    std::function<bool()> trayHosted;
 
     // The handlers, public so the tray and tests can reach them.
     void OnTrayNotify(int mouseMessage);
@@ -65,6 +68,7 @@ protected:
 
 private:
     void Open();
+    void Withdraw();
     void RunStartup();
 
     Fields fields_;

@@ -107,7 +107,10 @@ TrayIcon::~TrayIcon() {
 }
 
 bool TrayIcon::IsShown() const {
-    return icon_ && icon_->isVisible();
+    if (!icon_ || !icon_->isVisible())
+        return false;
+    // An XEmbed tray that went away took the icon with it until another one comes.
+    return backend_ != TrayBackend::XEmbed || XEmbedHostPresent();
 }
 
 void TrayIcon::Add(const QString& initialTip) {

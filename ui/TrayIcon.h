@@ -47,7 +47,8 @@ public:
     // The icon is gone from the host when this returns; later Add/Modify calls do nothing.
     void Remove();
 
-    // Whether the icon has been handed to a tray host, and which kind of host that is.
+    // Whether the icon has been handed to a tray host that is still there (for XEmbed, one
+    // round trip to the X server), and which kind of host that is.
     bool IsShown() const;
     TrayBackend Backend() const { return backend_; }
     // The picture last asked for, shown or still waiting for a host.

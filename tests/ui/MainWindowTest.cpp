@@ -24,12 +24,15 @@ using namespace linkpanel;
 
 namespace {
 
-// The main window without its start-up sequence, its commands recorded instead of sent.
+// The main window without its start-up sequence, its commands recorded instead of sent, a
+// tray host showing its icon unless a test says otherwise.
 struct Window {
     CLinkPanelDlg dlg{false};
     std::vector<int> sent;
+    bool hosted = true;
     Window() {
         dlg.sendCommand = [this](int selector) { sent.push_back(selector); };
+        dlg.trayHosted = [this] { return hosted; };
     }
     QString Text(int id) { return qobject_cast<QLabel*>(dlg.GetDlgItem(id))->text(); }
 };
@@ -374,6 +377,35 @@ TEST_F(MainWindow, ContextMenuOpensTheAboutBox) {
             EXPECT_EQ(aboutTitle, "About LinkPanel");
             EXPECT_EQ(selected, way.selected);
         }
+        w.dlg.hide();
+    }
+}
+
+// What would withdraw the window into the tray (the hide timer, the close box) minimises it
+// while no host shows the icon, so the task list still offers it; opening brings it back
+// whole either way.
+TEST_F(MainWindow, WithoutATrayHostTheWindowMinimisesInsteadOfHiding) {
+    struct Case {
+        bool hosted;
+        bool byClose;
+        bool visible, minimised;
+    };
+    for (const Case c : {Case{true, false, false, false}, Case{false, false, true, true},
+                         Case{true, true, false, false}, Case{false, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "hosted " << c.hosted << " close " << c.byClose);
+        Window w;
+        w.hosted = c.hosted;
+        w.dlg.show();
+        if (c.byClose) {
+            w.dlg.close();
+        } else {
+            w.dlg.OnTimer(TIMER_HIDE);
+        }
+        EXPECT_EQ(w.dlg.isVisible(), c.visible);
+        EXPECT_EQ(w.dlg.isMinimized(), c.minimised);
+        w.dlg.OnTrayCommand(ID_TRAY_OPEN);
+        EXPECT_TRUE(w.dlg.isVisible());
+        EXPECT_FALSE(w.dlg.isMinimized());
         w.dlg.hide();
     }
 }
