@@ -7,14 +7,14 @@
 poll_answer=' tx 192\.168\.2\.10:[0-9]+ [0-9]+ 0a02a8c00235'
 bed_up
 start_sim
-start_watch
+start_linkwatch
 wait_for watch.log 'tray 128 ' 20 "first answered poll"
 
 # One poll without the address: removed right after an answer, back after the next poll.
 answered=$(time_of sim.log "$poll_answer")
-pc addr del 192.168.2.10/24 dev eth1
+pc_ip addr del 192.168.2.10/24 dev eth1
 sleep 7.5
-pc addr add 192.168.2.10/24 dev eth1
+pc_ip addr add 192.168.2.10/24 dev eth1
 back=$(now)
 wait_after sim.log "$poll_answer" "$back" 10 "an answered poll on the returned address"
 again=$(time_after sim.log "$poll_answer" "$back")
@@ -28,13 +28,13 @@ expect_running
 # For good: removed until the loss shows.
 sleep 0.5
 last_answer=$(time_of sim.log "$poll_answer")
-pc addr del 192.168.2.10/24 dev eth1
+pc_ip addr del 192.168.2.10/24 dev eth1
 wait_for watch.log "$LOST_TIP" 25 "loss after the address was removed"
 lost=$(time_of watch.log "$LOST_TIP" 1)
 expect_between "$(elapsed "$last_answer" "$lost")" 13 17.5 "last answered poll to loss"
 sleep 2
 expect_running
-pc addr add 192.168.2.10/24 dev eth1
+pc_ip addr add 192.168.2.10/24 dev eth1
 back=$(now)
 wait_after watch.log "$CONNECTED_TIP" "$back" 25 "rediscovery on the returned address"
 found=$(time_after watch.log "$CONNECTED_TIP" "$back")

@@ -11,10 +11,10 @@
 # limits it fails before linkwatch does anything.
 [[ -z ${SANITIZE:-} ]] || { echo "under ${SANITIZE}: the sanitizer's own descriptors do not fit: skipped"; exit 77; }
 bed_up
-for i in 1 2 3 4; do pc addr add 10.0.1.$i/32 dev eth0; done
+for i in 1 2 3 4; do pc_ip addr add 10.0.1.$i/32 dev eth0; done
 start_sim
 limited() {
-    start_watch bash -c 'for fd in $(ls /proc/$$/fd); do ((fd > 2)) && eval "exec $fd>&-"; done
+    start_linkwatch bash -c 'for fd in $(ls /proc/$$/fd); do ((fd > 2)) && eval "exec $fd>&-"; done
         ulimit -n "$0" && exec "$@"' "$1"
 }
 sockets() { find "/proc/$WATCH_PID/fd" -lname 'socket:*' | wc -l; }
@@ -28,10 +28,8 @@ grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && found4=yes
 echo "seen at 4 descriptors: opened $(grep -oE 'local="[^"]*"' "$WORK/watch.log" | uniq | tr '\n' ' ')"
 echo "seen at 4 descriptors: $(sockets) socket(s) held, router requests at the simulator: $(grep -cE ' rx ' "$WORK/sim.log" || true)"
 # A router appears behind the first address, the one whose socket could be opened.
-"$BED" exec "$NAME" dead "$ROUTER_SIM" --address 10.0.0.1 </dev/null >"$WORK/first.log" 2>&1 &
-first_sim=$!
-PIDS+=($!)
-wait_for first.log '^# ' 10 "router behind the first address"
+start_router dead first.log --address 10.0.0.1
+first_sim=$ROUTER_PID
 sleep 15
 expect_running
 (($(grep -c 'push-main-window' "$WORK/watch.log") > opens)) || fail "stopped cycling at 4 descriptors"

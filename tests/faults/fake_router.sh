@@ -7,19 +7,14 @@
 . "$(dirname "$0")/common.sh"
 poll_for_real=' rx 192\.168\.2\.10:[0-9]+ 8 0102a8c0012b0000$'
 bed_up
-rt addr add 192.168.2.2/24 dev eth0
+rt_ip addr add 192.168.2.2/24 dev eth0
 start_sim
-start_watch
+start_linkwatch
 wait_for watch.log 'tray 128 ' 20 "first answered poll"
 grep -qE 'push-main-window .* address="192\.168\.2\.1" local="192\.168\.2\.10"' "$WORK/watch.log" ||
     fail "not connected to 192.168.2.1"
 
-mkfifo "$WORK/fake.in"
-"$BED" exec "$NAME" rt "$ROUTER_SIM" --address 192.168.2.2 --ssid impostor --name Impostor \
-    <"$WORK/fake.in" >"$WORK/fake.log" 2>&1 &
-PIDS+=($!)
-exec 8>"$WORK/fake.in"
-wait_for fake.log '^# ' 10 "fake router start"
+start_router rt fake.log --address 192.168.2.2 --ssid impostor --name Impostor
 
 # fake_status: from 192.168.2.2, a PASS status reply addressed to the monitor, at the first
 # copy of the next poll meant for the real router. Sets POLL to that poll's time.
@@ -30,7 +25,7 @@ fake_status() {
     wait_after fake.log "$poll_for_real" "$last" 10 "a poll at the fake router"
     POLL=$(time_after fake.log "$poll_for_real" "$last")
     port=$(grep -E "$poll_for_real" "$WORK/fake.log" | tail -n 1 | sed -E 's/.* rx 192\.168\.2\.10:([0-9]+) .*/\1/')
-    "$BED" exec "$NAME" rt python3 -c '
+    in_rt python3 -c '
 import socket, sys
 s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
 s.bind(("192.168.2.2", 0))

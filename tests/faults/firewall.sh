@@ -50,7 +50,7 @@ readme_line() {
 # pc_sh LINE: LINE run by bash in the PC's namespace, in a mount namespace of its own where
 # ufw's configuration, if the test made a copy, is that copy.
 pc_sh() {
-    "$BED" exec "$NAME" pc unshare -m bash -c '
+    in_pc unshare -m bash -c '
         if [[ -d $0/etc ]]; then
             mount --bind "$0/etc" /etc/ufw && mount --bind "$0/default" /etc/default/ufw || exit 1
         fi
@@ -108,7 +108,7 @@ table inet filter {
     }
 }
 EOF
-    "$BED" exec "$NAME" pc nft -f "$WORK/policy.nft" || fail "nft refused the policy"
+    in_pc nft -f "$WORK/policy.nft" || fail "nft refused the policy"
     ;;
 ufw)
     pc_sh 'ufw --force reset' # its installation's rules, whatever the host's copy holds
@@ -116,11 +116,11 @@ ufw)
     pc_sh 'ufw --force enable' # --force: no question when run over ssh
     ;;
 esac
-"$BED" exec "$NAME" pc nft list ruleset >"$WORK/ruleset.log"
+in_pc nft list ruleset >"$WORK/ruleset.log"
 grep -qE 'policy drop' "$WORK/ruleset.log" || fail "no drop policy in the PC's ruleset"
 
 start_sim
-start_watch
+start_linkwatch
 # Without a rule: three passes, each with a discovery the router answers, none taken.
 dropped 3 0 "without a rule"
 expect_running

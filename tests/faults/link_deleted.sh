@@ -8,9 +8,9 @@
 bed_up
 rt_bridge
 start_sim
-start_watch
+start_linkwatch
 wait_for watch.log 'tray 128 ' 20 "first answered poll"
-pc link del eth1
+pc_ip link del eth1
 gone=$(now)
 wait_for watch.log "$LOST_TIP" 25 "loss after the cable was deleted"
 lost=$(time_of watch.log "$LOST_TIP" 1)

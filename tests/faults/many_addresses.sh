@@ -4,16 +4,16 @@
 # empty cycles; the 5 beyond the cap are never opened.
 . "$(dirname "$0")/common.sh"
 bed_up
-for i in $(seq 1 18); do pc addr add 10.0.1.$i/32 dev eth0; done
-pc link add eth2 type veth peer name eth2 netns "$NAME-dead"
-for i in $(seq 1 5); do pc addr add 10.0.2.$i/32 dev eth2; done
-pc link set eth2 up
+for i in $(seq 1 18); do pc_ip addr add 10.0.1.$i/32 dev eth0; done
+pc_ip link add eth2 type veth peer name eth2 netns "$NAME-dead"
+for i in $(seq 1 5); do pc_ip addr add 10.0.2.$i/32 dev eth2; done
+pc_ip link set eth2 up
 ip -n "$NAME-dead" link set eth2 up
-mapfile -t listed < <(pc -4 -o addr show up | awk '$2 != "lo" { sub("/.*", "", $4); print $4 }')
+mapfile -t listed < <(pc_ip -4 -o addr show up | awk '$2 != "lo" { sub("/.*", "", $4); print $4 }')
 ((${#listed[@]} == 25)) || fail "expected 25 addresses, the PC has ${#listed[@]}"
 [[ ${listed[19]} == 192.168.2.10 ]] || fail "192.168.2.10 is not the 20th address: ${listed[*]}"
 start_sim
-start_watch
+start_linkwatch
 wait_for watch.log "$CONNECTED_TIP" 100 "discovery on the 20th address"
 found=$(time_of watch.log "$CONNECTED_TIP" 1)
 first=$(time_of watch.log 'push-main-window .* local="' 1)

@@ -6,10 +6,10 @@
 bed_up
 rt_bridge
 start_sim
-pc link del eth0
-pc link del eth1
-[[ -z $(pc -4 -o addr show scope global) ]] || fail "the PC still has an address"
-start_watch
+pc_ip link del eth0
+pc_ip link del eth1
+[[ -z $(pc_ip -4 -o addr show scope global) ]] || fail "the PC still has an address"
+start_linkwatch
 no_spin "without interfaces"
 opens=$(grep -cE 'push-main-window .* local="127\.0\.0\.1"' "$WORK/watch.log" || true)
 ((opens >= 3)) || fail "only $opens cycles on the fallback address in 21 s"

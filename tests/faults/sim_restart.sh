@@ -7,8 +7,8 @@
 . "$(dirname "$0")/common.sh"
 bed_up
 start_sim
-SIM_PID=${PIDS[-1]} SIM_LOG=sim.log
-start_watch
+SIM_LOG=sim.log
+start_linkwatch
 wait_for watch.log 'tray 128 ' 20 "first answered poll"
 poll_rx=' rx 192\.168\.2\.10:[0-9]+ 8 0102a8c0012b0000$'
 poll_tx=' tx 192\.168\.2\.10:[0-9]+ [0-9]+ 0a02a8c00235'
@@ -27,12 +27,8 @@ restart() {
     POLL=$(time_after "$SIM_LOG" "$poll_rx" "$last")
     ANSWERED=$( [[ -n $(time_after "$SIM_LOG" "$poll_tx" "$POLL") ]] && echo 1 || echo 0)
     sleep "$gap"
-    "$BED" exec "$NAME" rt "$ROUTER_SIM" --address 192.168.2.1 --ssid wireless --channel 6 \
-        --wep on --name Wavecastor --wan ip --password admin --status PASS \
-        <"$WORK/sim.in" >"$WORK/$2" 2>&1 &
-    SIM_PID=$! SIM_LOG=$2
-    PIDS+=($!)
-    wait_for "$SIM_LOG" '^# ' 10 "simulator restart"
+    start_router rt "$2" --address 192.168.2.1 "${SIM_ARGS[@]}"
+    SIM_PID=$ROUTER_PID SIM_LOG=$2
     up=$(now)
     MISSED=0
     for k in 1 2 3; do

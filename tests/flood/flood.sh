@@ -44,17 +44,17 @@ known_tips() {
 # utime + stime of PID in clock ticks, and its resident set in KiB.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-alive() { [[ -r /proc/$1/comm && $(cat "/proc/$1/comm") == linkwatch ]]; }
+linkwatch_alive() { [[ -r /proc/$1/comm && $(cat "/proc/$1/comm") == linkwatch ]]; }
 
 bed_up
 start_sim
 start_linkwatch
-watch_pid=${PIDS[-1]}
+watch_pid=$WATCH_PID
 wait_for watch.log 'tray 128 " Router : Connected \\n ISP : Connected \\n Network name : wireless"' 25 "first PASS"
-alive "$watch_pid" || fail "process $watch_pid is not linkwatch"
+linkwatch_alive "$watch_pid" || fail "process $watch_pid is not linkwatch"
 
 # Its one UDP endpoint, bound to the PC's address on a port the system chose.
-sockets=$("$BED" exec "$NAME" pc ss -uanp | grep -F "pid=$watch_pid," || true)
+sockets=$(in_pc ss -uanp | grep -F "pid=$watch_pid," || true)
 port=$(awk '$4 ~ /^192\.168\.2\.10:[0-9]+$/ { sub(/.*:/, "", $4); print $4; exit }' <<<"$sockets")
 [[ -n $port ]] || fail "no linkwatch socket on 192.168.2.10 in: $sockets"
 echo "linkwatch $watch_pid listens on 192.168.2.10:$port"
@@ -67,10 +67,10 @@ wait_after watch.log "$CONNECTED_TIP" "$connected" 15 "second poll"
 rss_before=$(rss_kib "$watch_pid")
 cpu_before=$(cpu_ticks "$watch_pid")
 
-"$BED" exec "$NAME" rt "$FLOOD" --to "192.168.2.10:$port" --rate "$RATE" \
+in_rt "$FLOOD" --to "192.168.2.10:$port" --rate "$RATE" \
     --seconds "$SECONDS_OF_FLOOD" --max-len "$MAX_LEN" --seed "$SEED" >"$WORK/flood.log" 2>&1 ||
     fail "flood failed: $(cat "$WORK/flood.log")"
-alive "$watch_pid" || fail "linkwatch died during the flood (seed $SEED)"
+linkwatch_alive "$watch_pid" || fail "linkwatch died during the flood (seed $SEED)"
 cpu_after=$(cpu_ticks "$watch_pid")
 rss_after=$(rss_kib "$watch_pid")
 
@@ -95,10 +95,10 @@ echo "during the flood: $answered status replies sent, $trays tray updates"
 
 if [[ -n $group_socket ]]; then
     echo "linkwatch also listens on $(awk '{ print $4 }' <<<"$group_socket"): flooding the group"
-    "$BED" exec "$NAME" rt "$FLOOD" --to 234.2.3.4:7000 --via 192.168.2.1 --rate "$RATE" \
+    in_rt "$FLOOD" --to 234.2.3.4:7000 --via 192.168.2.1 --rate "$RATE" \
         --seconds 5 --max-len "$MAX_LEN" --seed "$SEED" >"$WORK/group-flood.log" 2>&1 ||
         fail "group flood failed: $(cat "$WORK/group-flood.log")"
-    alive "$watch_pid" || fail "linkwatch died during the group flood (seed $SEED)"
+    linkwatch_alive "$watch_pid" || fail "linkwatch died during the group flood (seed $SEED)"
     to=$(awk '/^flood: from / { print $5 }' "$WORK/group-flood.log")
     rss_after=$(rss_kib "$watch_pid")
 else
@@ -108,10 +108,10 @@ fi
 # A second round in which no datagram is dressed as a status reply: a poll under it can
 # only be taken from the simulator's own reply, so each one shows that a real reply got
 # through the flood to the tray before the poll's check, 3 s after it.
-"$BED" exec "$NAME" rt "$FLOOD" --to "192.168.2.10:$port" --rate "$RATE" \
+in_rt "$FLOOD" --to "192.168.2.10:$port" --rate "$RATE" \
     --seconds "$SECONDS_OF_FLOOD" --max-len "$MAX_LEN" --seed "$((SEED + 1))" \
     --spare-opcode 0x35 >"$WORK/flood2.log" 2>&1 || fail "flood failed: $(cat "$WORK/flood2.log")"
-alive "$watch_pid" || fail "linkwatch died during the second flood (seed $((SEED + 1)))"
+linkwatch_alive "$watch_pid" || fail "linkwatch died during the second flood (seed $((SEED + 1)))"
 rss_after2=$(rss_kib "$watch_pid")
 read -r from2 to2 < <(awk '/^flood: from / { print $3, $5 }' "$WORK/flood2.log") || true
 [[ -n $from2 ]] || fail "flood printed no summary: $(cat "$WORK/flood2.log")"
@@ -137,7 +137,7 @@ after=$(time_after watch.log "$CONNECTED_TIP" "$to")
 wait_after watch.log "$CONNECTED_TIP" "$after" 15 "second poll after the flood"
 wait_after sim.log "$STATUS_REPLY" "$to" 15 "status reply after the flood"
 sleep 4 # that poll's check
-alive "$watch_pid" || fail "linkwatch died after the flood (seed $SEED)"
+linkwatch_alive "$watch_pid" || fail "linkwatch died after the flood (seed $SEED)"
 
 losses=$(grep -cE -- "$LOST_TIP" "$WORK/watch.log" || true)
 echo "measured: losses seen = $losses"

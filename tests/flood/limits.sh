@@ -2,10 +2,10 @@
 # The flood tool's own guards and promises: it refuses what it must not do (outside a test
 # bed, past its rate and time bounds), the same seed replays the same datagrams, a quarter
 # are dressed as replies, and --spare-opcode leaves that reply kind out. Expects FLOOD, BED.
-set -euo pipefail
-[[ $(id -u) -eq 0 ]] || { echo "needs root for network namespaces: skipped"; exit 77; }
-fail() { echo "FAIL: $*"; exit 1; }
-in_bed() { "$BED" loopback "$FLOOD" "$@"; }
+. "$(dirname "$0")/../lib/bed.sh"
+need_root
+# flood in a namespace of its own with only lo.
+in_loopback() { "$BED" loopback "$FLOOD" "$@"; }
 
 # Outside a private namespace nothing is sent, whatever the arguments.
 if out=$("$FLOOD" --to 127.0.0.1:9 --rate 1 --seconds 0.01 --max-len 1 2>&1); then
@@ -16,7 +16,7 @@ grep -q "refusing" <<<"$out" || fail "no refusal in: $out"
 # Arguments refused with status 2 before anything is sent.
 while read -r args; do
     set +e
-    out=$(in_bed $args 2>&1)
+    out=$(in_loopback $args 2>&1)
     status=$?
     set -e
     [[ $status -eq 2 ]] || fail "flood $args: status $status, expected 2 ($out)"
@@ -35,9 +35,9 @@ done <<'EOF'
 EOF
 
 # The largest bounds are taken (briefly), and pacing holds: 2,000 at 4,000/s take 0.5 s.
-out=$(in_bed --to 127.0.0.1:9 --rate 200000 --seconds 0.01 --max-len 65507 2>/dev/null)
+out=$(in_loopback --to 127.0.0.1:9 --rate 200000 --seconds 0.01 --max-len 65507 2>/dev/null)
 [[ $out == "sent 2000 in "* ]] || fail "at the bounds: $out"
-out=$(in_bed --to 127.0.0.1:9 --rate 4000 --seconds 0.5 --max-len 16 2>/dev/null)
+out=$(in_loopback --to 127.0.0.1:9 --rate 4000 --seconds 0.5 --max-len 16 2>/dev/null)
 took=$(awk '/^sent 2000 in / { print $4 }' <<<"$out")
 [[ -n $took ]] || fail "paced run: $out"
 awk -v t="$took" 'BEGIN { exit !(t >= 0.45 && t < 2) }' || fail "2000 at 4000/s took $took s"
@@ -45,7 +45,7 @@ awk -v t="$took" 'BEGIN { exit !(t >= 0.45 && t < 2) }' || fail "2000 at 4000/s 
 # Same seed, same datagrams; another seed, others. Dressed ones start with 127.0.0.1
 # reversed, 01 00 00 7f, and one in four is dressed.
 # (Only the datagram lines: the summary carries the time taken.)
-dump() { in_bed --to 127.0.0.1:9 --rate 200000 --seconds 0.2 --max-len 64 --hex "$@" 2>/dev/null | grep -v "^sent "; }
+dump() { in_loopback --to 127.0.0.1:9 --rate 200000 --seconds 0.2 --max-len 64 --hex "$@" 2>/dev/null | grep -v "^sent "; }
 a=$(dump --seed 11) b=$(dump --seed 11) c=$(dump --seed 12)
 [[ $a == "$b" ]] || fail "seed 11 gave two different sequences"
 [[ $a != "$c" ]] || fail "seeds 11 and 12 gave the same sequence"

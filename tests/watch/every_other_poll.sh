@@ -8,9 +8,9 @@ start_linkwatch
 wait_for watch.log 'tray 128 ' 20 "first PASS"
 polls=0 seen=0 answering=1
 while ((polls < 7)); do
-    now=$(grep -cE ' rx [0-9.:]+ 8 0102a8c0012b0000$' "$WORK/sim.log" || true)
-    if ((now >= seen + 3)); then
-        seen=$now polls=$((polls + 1))
+    count=$(grep -cE ' rx [0-9.:]+ 8 0102a8c0012b0000$' "$WORK/sim.log" || true)
+    if ((count >= seen + 3)); then
+        seen=$count polls=$((polls + 1))
         sleep 1 # the rest of this poll's copies
         if ((answering)); then sim silent status; else sim answer status; fi
         answering=$((1 - answering))

@@ -5,12 +5,12 @@
 . "$(dirname "$0")/lib.sh"
 bed_up
 start_sim
-"$BED" exec "$NAME" pc ip link set eth1 down
+in_pc ip link set eth1 down
 start_linkwatch
 sleep 5
 grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && fail "found the router through a link that is down"
-"$BED" exec "$NAME" pc ip link set eth1 up
-up=$(awk '{print $1}' /proc/uptime)
+in_pc ip link set eth1 up
+up=$(now)
 wait_for watch.log "$CONNECTED_TIP" 20 "discovery through the new interface"
 found=$(time_of watch.log "$CONNECTED_TIP" 1)
 expect_between "$(elapsed "$up" "$found")" 0 14.6 "interface up to discovery"

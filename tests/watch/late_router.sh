@@ -7,7 +7,7 @@ start_linkwatch
 sleep 10
 grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && fail "found a router that was not there"
 start_sim
-started=$(awk '{print $1}' /proc/uptime)
+started=$(now)
 wait_for watch.log "$CONNECTED_TIP" 15 "discovery of the late router"
 found=$(time_of watch.log "$CONNECTED_TIP" 1)
 expect_between "$(elapsed "$started" "$found")" 0 11.2 "simulator start to discovery"
