@@ -3,21 +3,12 @@
 # as Debian would: lintian, hardening-check, appstreamcli, desktop-file-validate; then its
 # files and places, its dependencies, its conffile, one version everywhere, and the installed
 # program starting in a private network namespace.
-set -euo pipefail
 src=$1
 out=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../lib/bed.sh"
+. "$LIB/desktop.sh"
 
-"$src/scripts/package" "$out" >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; fail "scripts/package"; }
+"$src/scripts/package" "$out" >"$WORK/build.log" 2>&1 || { tail -n 40 "$WORK/build.log"; fail "scripts/package"; }
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
 deb=$out/linkpanel_${version}_$arch.deb
@@ -38,17 +29,17 @@ for overrides in "$src"/debian/*lintian-overrides "$src"/debian/source/lintian-o
     awk '/^[[:space:]]*$/ { next } /^#/ { why = 1; next } !why { print FILENAME ": " $0; bad = 1 } { why = 0 }
         END { exit bad }' "$overrides" || fail "a lintian override without a comment saying why"
 done
-lintian -EvIL +pedantic --fail-on error,warning "$out/linkpanel_${version}_$arch.changes" >"$work/lintian" 2>&1 ||
-    { grep -v '^N:' "$work/lintian"; fail "lintian"; }
-grep -E '^[EWIP]: ' "$work/lintian" || true
+lintian -EvIL +pedantic --fail-on error,warning "$out/linkpanel_${version}_$arch.changes" >"$WORK/lintian" 2>&1 ||
+    { grep -v '^N:' "$WORK/lintian"; fail "lintian"; }
+grep -E '^[EWIP]: ' "$WORK/lintian" || true
 
-dpkg-deb -x "$deb" "$work/root"
-root=$work/root
+dpkg-deb -x "$deb" "$WORK/root"
+root=$WORK/root
 # Debian 12's dpkg-buildflags has no feature for stack clash protection or control flow
 # integrity; every other item must be there.
-hardening-check "$root/usr/bin/linkpanel" >"$work/hardening" 2>&1 || true
-cat "$work/hardening"
-grep -E ': (no|unknown)' "$work/hardening" | grep -vE '^ (Stack clash protection|Control flow integrity):' &&
+hardening-check "$root/usr/bin/linkpanel" >"$WORK/hardening" 2>&1 || true
+cat "$WORK/hardening"
+grep -E ': (no|unknown)' "$WORK/hardening" | grep -vE '^ (Stack clash protection|Control flow integrity):' &&
     fail "hardening-check"
 
 # The metainfo, and the desktop entry it names as launchable, as installed. No network: it
@@ -61,7 +52,7 @@ grep -qx 'TryExec=linkpanel' "$root/etc/xdg/autostart/linkpanel.desktop" ||
 cmp -s "$root/usr/share/applications/linkpanel.desktop" "$src/packaging/linkpanel.desktop" ||
     fail "the menu entry differs from packaging/linkpanel.desktop"
 
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | sort >"$work/files"
+dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | sort >"$WORK/files"
 for f in /usr/bin/linkpanel /usr/share/applications/linkpanel.desktop /etc/xdg/autostart/linkpanel.desktop \
     /usr/share/icons/hicolor/scalable/apps/linkpanel.svg /usr/share/icons/hicolor/16x16/apps/linkpanel.png \
     /usr/share/icons/hicolor/22x22/apps/linkpanel.png /usr/share/icons/hicolor/24x24/apps/linkpanel.png \
@@ -69,7 +60,7 @@ for f in /usr/bin/linkpanel /usr/share/applications/linkpanel.desktop /etc/xdg/a
     /usr/share/man/man1/linkpanel.1.gz /usr/share/doc/linkpanel/copyright /usr/share/doc/linkpanel/changelog.gz \
     /usr/share/doc/linkpanel/README.md.gz /usr/share/metainfo/invalid.linkpanel.linkpanel.metainfo.xml \
     /usr/share/linkpanel/wireshark/linkpanel.lua; do
-    grep -qx "$f" "$work/files" || { cat "$work/files"; fail "$f missing from the package"; }
+    grep -qx "$f" "$WORK/files" || { cat "$WORK/files"; fail "$f missing from the package"; }
 done
 
 # The copyright file is machine-readable and carries LICENSE's text word for word.
@@ -78,9 +69,9 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
     fail "copyright is not in the machine-readable format"
 # The text is the stand-alone License paragraph, the last to name MIT.
 awk '/^License: MIT$/ { n = 0; p = 1; next } p { sub(/^ /, ""); if ($0 == ".") $0 = ""; text[++n] = $0 }
-    END { for (i = 1; i <= n; i++) print text[i] }' "$copyright" >"$work/license.deb"
-sed -n '/^Permission is hereby granted/,$p' "$src/LICENSE" >"$work/license.src"
-cmp -s "$work/license.deb" "$work/license.src" || { diff "$work/license.src" "$work/license.deb" || true; fail "copyright's licence is not LICENSE's"; }
+    END { for (i = 1; i <= n; i++) print text[i] }' "$copyright" >"$WORK/license.deb"
+sed -n '/^Permission is hereby granted/,$p' "$src/LICENSE" >"$WORK/license.src"
+cmp -s "$WORK/license.deb" "$WORK/license.src" || { diff "$WORK/license.src" "$WORK/license.deb" || true; fail "copyright's licence is not LICENSE's"; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation xdg-utils; do
@@ -92,22 +83,13 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/xdg/autosta
 
 # The installed program starts: in a private network namespace, on an X server of its own,
 # its window exists and it is still running after three seconds.
-mkdir -m 700 "$work/run"
-unshare -n bash -c '
-    ip link set lo up
-    "$1/tests/bed/xvfb" "$2/display" -screen 0 800x600x24 -nolisten tcp >"$2/xvfb.log" 2>&1 &
-    x=$!
-    for _ in $(seq 100); do [[ -s $2/display ]] && break; sleep 0.1; done
-    export DISPLAY=:$(head -n 1 "$2/display")
-    env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$2/run" "$3/usr/bin/linkpanel" >"$2/linkpanel.log" 2>&1 &
-    app=$!
-    sleep 3
-    status=0
-    kill -0 $app || status=1
-    xwininfo -root -tree | grep -q "(\"linkpanel\" \"linkpanel\")" || status=2
-    kill $app $x 2>/dev/null
-    wait
-    exit $status
-' - "$src" "$work" "$root" || { cat "$work/linkpanel.log"; fail "the installed program did not start and keep running"; }
+SESSION_ENTER=("$BED" loopback)
+start_x
+in_session "$root/usr/bin/linkpanel" >"$WORK/linkpanel.log" 2>&1 &
+app=$!
+stop_at_end "$app"
+sleep 3
+{ ! process_gone "$app" && [[ $(window_tree) == *'("linkpanel" "linkpanel")'* ]]; } ||
+    fail "the installed program did not start and keep running"
 
-echo "passed: $(wc -l <"$work/files") paths, Depends: $depends"
+echo "passed: $(wc -l <"$WORK/files") paths, Depends: $depends"
