@@ -6,12 +6,16 @@
 #include <cctype>
 #include <cstring>
 
+#include "state/Utf8.h"
+
 namespace linkpanel {
 namespace {
 
 void PutText(PacketBuffer& buffer, std::size_t offset, std::string_view text, std::size_t max) {
-    // Like a string copy: up to the first zero, and never past the field.
-    text = text.substr(0, std::min(text.find('\0'), max));
+    // Like a string copy: up to the first zero, and never past the field, nor into the
+    // middle of a UTF-8 character that does not fit.
+    text = text.substr(0, text.find('\0'));
+    text = text.substr(0, WholeCharactersWithin(text, max));
     std::copy(text.begin(), text.end(), buffer.begin() + offset);
 }
 

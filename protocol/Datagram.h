@@ -83,7 +83,8 @@ std::array<std::uint8_t, 4> Addressee(std::uint32_t networkOrderAddress);
 
 // Request for a selector 1..6. routerAddress fills the addressee of selectors 2..5;
 // settings supplies the new password, SSID and channel text of selector 5. The password
-// is cut to 15 characters and the SSID to 32, so neither runs into the next field. An
+// is cut to 15 bytes and the SSID to 32, so neither runs into the next field; UTF-8 is cut
+// after its last whole character within that. An
 // unknown selector gives length 0 and no copies.
 EncodedRequest EncodeRequest(int selector, std::string_view routerAddress,
                              const SettingsFields& settings = {});

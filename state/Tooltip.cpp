@@ -1,5 +1,7 @@
 #include "state/Tooltip.h"
 
+#include "state/Utf8.h"
+
 namespace linkpanel {
 
 std::string ComposeInitialTooltip(const LinkState& s) {
@@ -13,7 +15,7 @@ std::string ComposeTooltip(const LinkState& s) {
 }
 
 std::string CutTooltip(std::string_view text) {
-    return std::string(text.substr(0, TOOLTIP_LIMIT));
+    return std::string(text.substr(0, WholeCharactersWithin(text, TOOLTIP_LIMIT)));
 }
 
 TrayPicture TrayPictureFor(std::string_view ispStatus) {

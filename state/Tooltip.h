@@ -15,7 +15,8 @@ inline constexpr std::size_t TOOLTIP_LIMIT = 63;
 std::string ComposeInitialTooltip(const LinkState& s);
 // " Router : … \n ISP : … \n Network name : …", used by every later update.
 std::string ComposeTooltip(const LinkState& s);
-// The first 63 characters.
+// At most the first 63 bytes, ending on a whole character (UTF-8 is never cut inside
+// a character).
 std::string CutTooltip(std::string_view text);
 // Connected (128) only when ispStatus is exactly "Connected".
 TrayPicture TrayPictureFor(std::string_view ispStatus);

@@ -20,6 +20,7 @@
 #include "res/Pictures.h"
 #include "ui/FontConfiguration.h"
 #include "ui/MessageBox.h"
+#include "ui/TextCoding.h"
 
 namespace linkpanel {
 
@@ -120,7 +121,8 @@ void DataExchange::Text(int id, std::string& field, int maxLength) {
         return;
     }
     if (!save_) {
-        const QString text = QString::fromLatin1(field.data(), static_cast<int>(field.size()));
+        const QString text = ShownText(field);
+        RememberBytes(w, text, field);
         if (auto* label = qobject_cast<QLabel*>(w)) {
             label->setText(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -140,7 +142,9 @@ void DataExchange::Text(int id, std::string& field, int maxLength) {
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         text = combo->currentText();
     }
-    if (maxLength > 0 && text.size() > maxLength) {
+    // The limit is the field's width in bytes.
+    std::string bytes = BytesFor(w, text);
+    if (maxLength > 0 && bytes.size() > static_cast<std::size_t>(maxLength)) {
         failed_ = true;
         ShowMessageBox(&dialog_,
                        QStringLiteral("Please enter no more than %1 characters.").arg(maxLength),
@@ -151,7 +155,7 @@ void DataExchange::Text(int id, std::string& field, int maxLength) {
         }
         return;
     }
-    field = text.toLatin1().toStdString();
+    field = std::move(bytes);
 }
 
 void DataExchange::Check(int id, bool& field) {

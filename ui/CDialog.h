@@ -72,8 +72,9 @@ public:
     bool save() const { return save_; }
     bool failed() const { return failed_; }
 
-    // A text control (label, edit, drop-down list's selected text). On save with
-    // maxLength > 0 a longer text fails with a message and selects the control's text.
+    // A text control (label, edit, drop-down list's selected text), shown and sent as
+    // TextCoding.h says. On save with maxLength > 0 a text of more bytes fails with a
+    // message and selects the control's text.
     void Text(int id, std::string& field, int maxLength = 0);
     void Check(int id, bool& field);
 

@@ -27,6 +27,7 @@
 #include "ui/InstanceGuard.h"
 #include "ui/MessageBox.h"
 #include "ui/Process.h"
+#include "ui/TextCoding.h"
 #include "ui/TrayIcon.h"
 
 namespace linkpanel {
@@ -174,7 +175,7 @@ void CLinkPanelDlg::RunStartup() {
     linkpanel::SetLinkPicture(LinkPicture::PcRouter, false);
     Link().Update([](LinkState& s) { s.autoRun = true; });
     PushMainWindow();
-    tray_->Add(QString::fromLatin1(CutTooltip(ComposeInitialTooltip(Link().Snapshot()))));
+    tray_->Add(ShownText(CutTooltip(ComposeInitialTooltip(Link().Snapshot()))));
 
     StartDiscovery();
     std::thread([] { ReceiverWorker(); }).detach();

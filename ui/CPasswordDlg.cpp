@@ -9,6 +9,7 @@
 #include "state/LinkState.h"
 #include "ui/CSettingsDlg.h"
 #include "ui/MessageBox.h"
+#include "ui/TextCoding.h"
 
 namespace linkpanel {
 
@@ -37,7 +38,7 @@ void CPasswordDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_OLD_PASSWORD, oldPassword);
     if (!dx.save()) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OLD_PASSWORD))) {
-            edit->setMaxLength(PASSWORD_EDIT_MAX);
+            LimitTypedBytes(edit, PASSWORD_EDIT_MAX);
         }
     }
 }

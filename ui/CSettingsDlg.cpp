@@ -10,39 +10,10 @@
 #include "state/Constants.h"
 #include "ui/CPasswordDlg.h"
 #include "ui/MessageBox.h"
+#include "ui/TextCoding.h"
 #include "ui/WebLauncher.h"
 
 namespace linkpanel {
-
-namespace {
-
-// A typing limit that, unlike QLineEdit's own, never shortens a longer text put in by a
-// push: an edit by the user that would grow the text past the limit is taken back.
-class TypingLimit : public QObject {
-public:
-    TypingLimit(QLineEdit* edit, int limit) : QObject(edit), current_(edit->text()) {
-        setObjectName(QStringLiteral("typingLimit"));
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-            previous_ = current_;
-            current_ = text;
-        });
-        // Only the user's edits come here; whichever of the two signals came first, the
-        // text before the edit is the one that differs from the edited text.
-        connect(edit, &QLineEdit::textEdited, this, [this, edit, limit](const QString& text) {
-            const QString before = current_ == text ? previous_ : current_;
-            if (text.size() > limit && text.size() > before.size()) {
-                const qsizetype cursor = edit->cursorPosition() - (text.size() - before.size());
-                edit->setText(before);
-                edit->setCursorPosition(static_cast<int>(cursor));
-            }
-        });
-    }
-
-private:
-    QString previous_, current_;
-};
-
-}  // namespace
 
 CSettingsDlg*& SettingsDialog() {
     static CSettingsDlg* instance = nullptr;
@@ -83,7 +54,7 @@ CSettingsDlg::CSettingsDlg(QWidget* parent)
     }
     for (int id : {IDC_NEW_PASSWORD, IDC_RETYPE_PASSWORD}) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
-            edit->setMaxLength(NEW_PASSWORD_EDIT_MAX);
+            LimitTypedBytes(edit, NEW_PASSWORD_EDIT_MAX);
         }
     }
 }
@@ -101,10 +72,8 @@ void CSettingsDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_NEW_PASSWORD, f.newPassword);
     dx.Text(IDC_RETYPE_PASSWORD, f.retypePassword);
     if (!dx.failed()) {
-        auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SSID));
-        if (edit != nullptr &&
-            edit->findChild<QObject*>(QStringLiteral("typingLimit")) == nullptr) {
-            new TypingLimit(edit, SSID_EDIT_MAX);
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_SSID))) {
+            LimitTypedBytes(edit, SSID_EDIT_MAX);
         }
     }
 }
@@ -114,8 +83,7 @@ void CSettingsDlg::SelectChannel(const std::string& channelText) {
     if (list == nullptr || channelText.empty()) {
         return;
     }
-    const QString prefix =
-        QString::fromLatin1(channelText.data(), static_cast<int>(channelText.size()));
+    const QString prefix = ShownText(channelText);
     for (int i = 0; i < list->count(); ++i) {
         if (list->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
             list->setCurrentIndex(i);

@@ -12,7 +12,7 @@ namespace linkpanel {
 
 inline constexpr int SSID_EDIT_MAX = 32;
 inline constexpr int CHANNEL_TEXT_EDIT_MAX = 2;
-// The set command carries at most this many password characters.
+// Field widths in bytes: the set command carries at most this many password bytes.
 inline constexpr int NEW_PASSWORD_EDIT_MAX = 15;
 
 // Its fields live in Link().settings, so the receiver and the apply see them under the

@@ -4,6 +4,7 @@
 
 #include "ui/CLinkPanelDlg.h"
 #include "ui/MessageBox.h"
+#include "ui/TextCoding.h"
 #include "ui/TrayIcon.h"
 
 namespace linkpanel {
@@ -86,10 +87,7 @@ void QtDesktop::UpdateTrayIcon(const std::string& tip, TrayPicture picture) {
         trayRequested_.emplace(tip, picture);
     }
     QMetaObject::invokeMethod(
-        this,
-        [this, text = QString::fromLatin1(tip.data(), static_cast<int>(tip.size())), picture] {
-            window_->tray()->Modify(picture, text);
-        },
+        this, [this, text = ShownText(tip), picture] { window_->tray()->Modify(picture, text); },
         Qt::QueuedConnection);
 }
 

@@ -67,6 +67,25 @@ TEST(Tooltip, FormsAndTheirCut) {
          TrayPicture::Connected},
         {"Connected", "connected", "a",
          " Router : Connected \n ISP : connected \n Network name : a", TrayPicture::NotConnected},
+        // The limit counts bytes: eight bytes of name fit beside "Connected" twice. A UTF-8
+        // character that would straddle byte 63 is left out whole; bytes that are not UTF-8
+        // are single characters and are cut at the limit.
+        {"Connected", "Connected", "abcdef\xC3\xA9",  // "abcdefé", 8 bytes: whole
+         " Router : Connected \n ISP : Connected \n Network name : abcdef\xC3\xA9",
+         TrayPicture::Connected},
+        {"Connected", "Connected", "abcdefg\xC3\xA9",  // "é" at bytes 63 and 64 of the tip
+         " Router : Connected \n ISP : Connected \n Network name : abcdefg",
+         TrayPicture::Connected},
+        {"Connected", "Connected",
+         "Caf\xC3\xA9 \xC5\x81\xC3\xB3"
+         "d\xC5\xBA",  // "Café Łódź"
+         " Router : Connected \n ISP : Connected \n Network name : Caf\xC3\xA9 \xC5\x81",
+         TrayPicture::Connected},
+        {"Connected", "Connected", "abcde\xF0\x9F\x93\xB6",  // a 4-byte character at bytes 61..64
+         " Router : Connected \n ISP : Connected \n Network name : abcde", TrayPicture::Connected},
+        {"Connected", "Connected", "abcdefg\xE9\xE9",  // Latin-1, not UTF-8
+         " Router : Connected \n ISP : Connected \n Network name : abcdefg\xE9",
+         TrayPicture::Connected},
     };
     for (const Case& c : cases) {
         LinkState s;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,8 +132,11 @@ TEST_F(SettingsTest, OpeningAsksForSettingsAndShowsTheMainWindowsNetwork) {
     Edit(settings, IDC_SSID)->clear();
     QTest::keyClicks(Edit(settings, IDC_SSID), QString(40, 'a'));
     EXPECT_EQ(Edit(settings, IDC_SSID)->text().size(), SSID_EDIT_MAX);
-    EXPECT_EQ(Edit(settings, IDC_NEW_PASSWORD)->maxLength(), NEW_PASSWORD_EDIT_MAX);
-    EXPECT_EQ(Edit(settings, IDC_RETYPE_PASSWORD)->maxLength(), NEW_PASSWORD_EDIT_MAX);
+    for (int id : {IDC_NEW_PASSWORD, IDC_RETYPE_PASSWORD}) {
+        Edit(settings, id)->clear();
+        QTest::keyClicks(Edit(settings, id), QString(20, 'p'));
+        EXPECT_EQ(Edit(settings, id)->text().size(), NEW_PASSWORD_EDIT_MAX);
+    }
 }
 
 TEST_F(SettingsTest, MismatchKeepsTheDialogOpenWithTheTypedTexts) {
@@ -235,7 +240,8 @@ TEST_F(SettingsTest, WrongOldPasswordEmptiesTheEditAndKeepsTheFocus) {
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(focus, Edit(password, IDC_OLD_PASSWORD));
     EXPECT_EQ(Edit(password, IDC_OLD_PASSWORD)->text(), "");
-    EXPECT_EQ(Edit(password, IDC_OLD_PASSWORD)->maxLength(), PASSWORD_EDIT_MAX);
+    QTest::keyClicks(Edit(password, IDC_OLD_PASSWORD), QString(20, 'p'));
+    EXPECT_EQ(Edit(password, IDC_OLD_PASSWORD)->text().size(), PASSWORD_EDIT_MAX);
     EXPECT_TRUE(sent.empty());
 }
 
@@ -384,6 +390,205 @@ TEST_F(WebLaunchTest, OpensHttpAndTheRoutersAddressOrReportsFailure) {
             EXPECT_EQ(error.icon, QMessageBox::Critical);
         }
         EXPECT_TRUE(openAfter);
+    }
+}
+
+// A field of the set request as the router reads it: the bytes before its zero. The rest of
+// the field must be zero.
+std::string SetField(const SettingsFields& settings, std::size_t offset, std::size_t width) {
+    const EncodedRequest r = EncodeRequest(CMD_APPLY_SETTINGS, "192.168.2.1", settings);
+    const std::string field(reinterpret_cast<const char*>(r.bytes.data()) + offset, width);
+    const std::size_t end = field.find('\0');
+    EXPECT_NE(end, std::string::npos) << "field at " << offset << " not terminated";
+    EXPECT_EQ(field.find_first_not_of('\0', end), std::string::npos) << "at " << offset;
+    return field.substr(0, end);
+}
+std::string SentSsid(const SettingsFields& f) {
+    return SetField(f, SET_SSID_OFFSET, SSID_MAX + 1);
+}
+std::string SentPassword(const SettingsFields& f) {
+    return SetField(f, SET_PASSWORD_OFFSET, SET_PASSWORD_MAX + 1);
+}
+
+// Input as the desktop delivers it. QTest's own key clicks carry Latin-1 only: these send
+// one key event per character (a surrogate pair whole), a paste, an input method's commit.
+void Type(QWidget* w, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
+}
+void Paste(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    edit->paste();
+}
+void Commit(QLineEdit* edit, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(edit, &event);
+}
+
+const QString CAFE_LODZ = QString::fromUtf8("Caf\u00e9 \u0141\u00f3d\u017a");  // "Café Łódź"
+const std::string CAFE_LODZ_BYTES =
+    "Caf\xC3\xA9 \xC5\x81\xC3\xB3"
+    "d\xC5\xBA";
+const QString SIGNAL = QString::fromUtf8("\U0001F4F6");  // outside the BMP, 4 bytes
+const std::string SIGNAL_BYTES = "\xF0\x9F\x93\xB6";
+const QString E_ACUTE = QString::fromUtf8("\u00e9");
+std::string Repeat(const std::string& bytes, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) {
+        s += bytes;
+    }
+    return s;
+}
+
+// What the router reports is shown decoded; saved untouched, its very bytes go back, valid
+// UTF-8 or not. Bytes that are not UTF-8 are shown as Latin-1, one letter per byte.
+TEST_F(SettingsTest, RouterTextsShowDecodedAndGoBackAsTheRoutersBytes) {
+    const struct {
+        const char* what;
+        std::string ssid;
+        QString shown;
+        std::string password;  // the router's, kept by the placeholder
+    } rows[] = {
+        {"ASCII", "wireless", "wireless", "secret"},
+        {"Latin-1 letters", "Caf\xC3\xA9 r\xC3\xA9seau", QString::fromUtf8("Caf\u00e9 r\u00e9seau"),
+         "p\xC3\xA4ss"},
+        {"letters outside Latin-1", CAFE_LODZ_BYTES, CAFE_LODZ,
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA"},
+        {"a 4-byte character", "net " + SIGNAL_BYTES, "net " + SIGNAL, SIGNAL_BYTES},
+        {"32 bytes of 2-byte letters", Repeat("\xC3\xA9", 16), QString(16, E_ACUTE.at(0)),
+         "secret"},
+        {"not UTF-8: Latin-1 bytes", "Caf\xE9", QString::fromUtf8("Caf\u00e9"), "p\xE4ss"},
+        {"not UTF-8: a cut sequence", "ab\xC3", QString::fromUtf8("ab\u00c3"), "ab\xC3"},
+        {"not UTF-8: an overlong '/'", "\xC0\xAF", QString::fromUtf8("\u00c0\u00af"), "x"},
+        {"not UTF-8: a surrogate", "\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u0080"), "x"},
+        {"a byte-order mark kept", "\xEF\xBB\xBFx", QString::fromUtf8("\uFEFFx"), "x"},
+    };
+    for (const auto& row : rows) {
+        Link().Update([&](LinkState& s) {
+            s.networkName = row.ssid;
+            s.channel = "6";
+        });
+        SettingsFields pulled;
+        Open([&] {
+            DeliverSettingsReply(row.password);
+            EXPECT_EQ(Edit(settings, IDC_SSID)->text(), row.shown) << row.what;
+            // The apply's own pull, then the encoder; the confirmation is not needed here.
+            InConfirmation([&] {
+                pulled = password.pullSettings();
+                password.EndDialog(IDCANCEL);
+            });
+            settings.OnSaveRestart();
+        });
+        EXPECT_EQ(SentSsid(pulled), row.ssid) << row.what;
+        EXPECT_EQ(SentPassword(pulled), row.password) << row.what;
+    }
+}
+
+// Typed text goes out as UTF-8. The SSID box takes at most 32 bytes and the password boxes
+// 15: an edit that would pass the limit is refused whole, however it comes, so nothing is
+// cut inside a character and nothing typed is lost silently.
+TEST_F(SettingsTest, TypedTextsGoOutAsUtf8WithinTheFieldWidths) {
+    const QString a29(29, 'a'), a30(30, 'a'), a31(31, 'a'), e16(16, E_ACUTE.at(0));
+    const struct {
+        const char* what;
+        QString before;  // put in by the program
+        std::function<void(QLineEdit*)> edit;
+        QString shown;
+        std::string sent;
+    } rows[] = {
+        {"ASCII", "", [](QLineEdit* e) { Type(e, "newnet"); }, "newnet", "newnet"},
+        {"a Latin-1 letter", "", [](QLineEdit* e) { Type(e, QString::fromUtf8("Caf\u00e9")); },
+         QString::fromUtf8("Caf\u00e9"), "Caf\xC3\xA9"},
+        {"letters outside Latin-1", "", [](QLineEdit* e) { Type(e, CAFE_LODZ); }, CAFE_LODZ,
+         CAFE_LODZ_BYTES},
+        {"a 4-byte character from an input method", "",
+         [](QLineEdit* e) { Commit(e, "net " + SIGNAL); }, "net " + SIGNAL, "net " + SIGNAL_BYTES},
+        {"a 4-byte character to exactly 32 bytes", QString(28, 'a'),
+         [](QLineEdit* e) { Type(e, SIGNAL); }, QString(28, 'a') + SIGNAL,
+         std::string(28, 'a') + SIGNAL_BYTES},
+        {"a 4-byte character to 33 bytes", a29, [](QLineEdit* e) { Type(e, SIGNAL); }, a29,
+         std::string(29, 'a')},
+        {"16 2-byte letters typed, a 17th refused", "",
+         [&](QLineEdit* e) { Type(e, e16 + E_ACUTE); }, e16, Repeat("\xC3\xA9", 16)},
+        {"an edit to 33 bytes refused", e16, [](QLineEdit* e) { Type(e, "x"); }, e16,
+         Repeat("\xC3\xA9", 16)},
+        {"31 bytes: a 2-byte letter refused, a 1-byte one taken", a31,
+         [&](QLineEdit* e) { Type(e, E_ACUTE + "x"); }, a31 + "x", std::string(31, 'a') + "x"},
+        {"a paste to 33 bytes refused whole", a30, [&](QLineEdit* e) { Paste(e, E_ACUTE + "a"); },
+         a30, std::string(30, 'a')},
+        {"an input method's commit to 33 bytes refused whole", a30,
+         [&](QLineEdit* e) { Commit(e, "a" + E_ACUTE); }, a30, std::string(30, 'a')},
+        {"the router's Latin-1 name edited goes out as UTF-8", QString(),
+         [](QLineEdit* e) { Type(e, "s"); }, QString::fromUtf8("Caf\u00e9s"), "Caf\xC3\xA9s"},
+    };
+    for (const auto& row : rows) {
+        Link().Update([](LinkState& s) { s.networkName = "Caf\xE9"; });
+        SettingsFields pulled;
+        Open([&] {
+            DeliverSettingsReply("secret");
+            QLineEdit* ssid = Edit(settings, IDC_SSID);
+            ssid->setFocus();
+            if (!row.before.isNull()) {
+                ssid->setText(row.before);
+            }
+            row.edit(ssid);
+            EXPECT_EQ(ssid->text(), row.shown) << row.what;
+            InConfirmation([&] {
+                pulled = password.pullSettings();
+                password.EndDialog(IDCANCEL);
+            });
+            settings.OnSaveRestart();
+        });
+        EXPECT_EQ(SentSsid(pulled), row.sent) << row.what;
+    }
+}
+
+// The three password boxes stop at 15 bytes; the old password is compared byte for byte
+// with the router's, so the same letters in another encoding are not the same password.
+TEST_F(SettingsTest, PasswordsStopAtFifteenBytesAndCompareByteForByte) {
+    const QString seven(7, E_ACUTE.at(0));
+    const std::string sevenBytes = Repeat("\xC3\xA9", 7);
+    const struct {
+        const char* what;
+        std::string routerPassword;
+        bool accepted;
+    } rows[] = {
+        {"the same bytes", sevenBytes + "a", true},
+        {"the same letters in Latin-1", std::string(7, '\xE9') + "a", false},
+    };
+    for (const auto& row : rows) {
+        SeenBox box;
+        Open([&] {
+            DeliverSettingsReply(row.routerPassword);
+            for (int id : {IDC_NEW_PASSWORD, IDC_RETYPE_PASSWORD}) {
+                Edit(settings, id)->clear();
+                Edit(settings, id)->setFocus();
+                Type(Edit(settings, id), seven + E_ACUTE + "a");  // the 8th letter: 16 bytes
+                EXPECT_EQ(Edit(settings, id)->text(), seven + "a") << row.what;
+            }
+            InConfirmation([&] {
+                QLineEdit* old = Edit(password, IDC_OLD_PASSWORD);
+                Type(old, seven + E_ACUTE + "a");
+                EXPECT_EQ(old->text(), seven + "a") << row.what;
+                if (!row.accepted) {
+                    AnswerNextBox(box);
+                }
+                password.OnConfirm();
+                if (password.isVisible()) {
+                    password.EndDialog(IDCANCEL);
+                }
+            });
+            settings.OnSaveRestart();
+        });
+        EXPECT_EQ(box.seen, !row.accepted) << row.what;
+        if (row.accepted) {
+            EXPECT_EQ(SentPassword(applied), sevenBytes + "a");
+        }
     }
 }
 
