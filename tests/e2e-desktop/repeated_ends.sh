@@ -10,6 +10,14 @@ start_desktop wm
 # Discovery replies the simulator has sent: the router found by some copy.
 discovery_replies() { grep -cE ' tx [0-9.:]+ [0-9]+ [0-9a-f]{8}0201' "$WORK/sim.log" || true; }
 main_window_id() { in_session xdotool search --onlyvisible --name "^$TITLE\$" | head -n 1; }
+# Shown, or a double-click on the icon to show it: the window may hide itself (200 ms after
+# start) at any moment of this check, so a miss only means the next try clicks.
+window_brought_up() {
+    main_window_shown && return 0
+    click_icon 1 2
+    sleep 0.3
+    main_window_shown
+}
 
 for ((i = 1; i <= ENDS; i++)); do
     start_linkpanel "run$i"
@@ -33,8 +41,7 @@ for ((i = 1; i <= ENDS; i++)); do
     fi
     # The window hides itself 200 ms after start: show it again until the end takes.
     for ((try = 1; try <= 5; try++)); do
-        main_window_shown || click_icon 1 2
-        until_true 5 "window shown (run $i)" main_window_shown
+        until_true 5 "window shown (run $i)" window_brought_up
         if [[ $how == Escape ]]; then
             in_session xdotool windowfocus --sync "$(main_window_id)" key Escape 2>/dev/null || true
         else
