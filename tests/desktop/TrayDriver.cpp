@@ -1,6 +1,7 @@
 // Drives TrayIcon alone, for the tray tests under a real X server: reads commands on stdin
 // ("add TIP", "modify 128|175 TIP", "remove"; TIP may hold \n escapes) and prints what the
-// icon reports ("notify N", "command N", "shown 0|1"). Menu "Exit" removes the icon and
+// icon reports by name ("notify MOUSE_LEFT_DOUBLE_CLICK", "command ID_TRAY_EXIT", "shown
+// 0|1"). Menu "Exit" removes the icon and
 // ends the process with code 0, as the program does.
 #include <QApplication>
 #include <QSocketNotifier>
@@ -33,9 +34,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     TrayIcon tray;
-    QObject::connect(&tray, &TrayIcon::notify, [](int message) { Say("notify", message); });
+    QObject::connect(&tray, &TrayIcon::notify, [](int message) {
+        std::printf("notify %s\n", message == linkpanel::MOUSE_LEFT_DOUBLE_CLICK
+                                       ? "MOUSE_LEFT_DOUBLE_CLICK"
+                                   : message == linkpanel::MOUSE_RIGHT_DOWN ? "MOUSE_RIGHT_DOWN"
+                                                                            : "OTHER");
+        std::fflush(stdout);
+    });
     QObject::connect(&tray, &TrayIcon::command, [&tray](int id) {
-        Say("command", id);
+        std::printf("command %s\n", id == linkpanel::ID_TRAY_OPEN   ? "ID_TRAY_OPEN"
+                                    : id == linkpanel::ID_TRAY_EXIT ? "ID_TRAY_EXIT"
+                                                                    : "OTHER");
+        std::fflush(stdout);
         if (id == linkpanel::ID_TRAY_EXIT) {
             tray.Remove();
             linkpanel::ExitProcess(0);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # TrayIcon on a StatusNotifier host (D-Bus) that appears after the icon was added: the icon
-# registers with it, and the host's activation is reported as 515, since such a host never
+# registers with it, and the host's activation is reported as the double-click, since such a host never
 # delivers a double-click.
 [[ -n ${IN_PRIVATE_NETNS:-} ]] || exec env IN_PRIVATE_NETNS=1 "$(dirname "$0")/in-netns.sh" "$0" "$@"
 : "${TRAY_DRIVER:?}" "${FAKE_WATCHER:?}"
@@ -22,5 +22,5 @@ in_session "$FAKE_WATCHER" >"$WORK/watcher.log" 2>&1 &
 stop_at_end $!
 until_true 10 "registration with the host" grep -q '^registered ' "$WORK/watcher.log"
 until_true 10 "activation" grep -q '^activated ok' "$WORK/watcher.log"
-until_true 3 "515 for the activation" grep -qx 'notify 515' "$WORK/driver.log"
+until_true 3 "a double-click for the activation" grep -qx 'notify MOUSE_LEFT_DOUBLE_CLICK' "$WORK/driver.log"
 echo passed

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # TrayIcon on an XEmbed tray (trayer) under an X server of its own: the icon waits for a
 # host that starts late, shows the not-connected then the connected picture, maps the
-# mouse as the window expects (a single click nothing, a double-click 515, the right
-# button 516 and the menu), and the menu's "Exit" removes the icon and ends with code 0.
+# mouse as the window expects (a single click nothing, a double-click and the right
+# button reported as such, and the menu), and the menu's "Exit" removes the icon and ends with code 0.
 [[ -n ${IN_PRIVATE_NETNS:-} ]] || exec env IN_PRIVATE_NETNS=1 "$(dirname "$0")/in-netns.sh" "$0" "$@"
 : "${TRAY_DRIVER:?}"
 APP_CLASS=tray-driver
@@ -35,19 +35,20 @@ click_icon 1
 sleep 0.8
 [[ $(grep -c '^notify' "$WORK/driver.log" || true) == 0 ]] || fail "a single click was reported"
 click_icon 1 2
-until_true 3 "515 for a double-click" exactly 1 said 'notify 515'
+until_true 3 "a double-click" exactly 1 said 'notify MOUSE_LEFT_DOUBLE_CLICK'
 sleep 0.5
-[[ $(said 'notify 515') == 1 ]] || fail "one double-click gave $(said 'notify 515') messages"
+[[ $(said 'notify MOUSE_LEFT_DOUBLE_CLICK') == 1 ]] ||
+    fail "one double-click gave $(said 'notify MOUSE_LEFT_DOUBLE_CLICK') messages"
 
 open_tray_menu 3 "tray menu"
-until_true 3 "516 for the right button" exactly 1 said 'notify 516'
+until_true 3 "the right button" exactly 1 said 'notify MOUSE_RIGHT_DOWN'
 menu_item first # "Open"
-until_true 3 '"Open"' exactly 1 said 'command 32782'
+until_true 3 '"Open"' exactly 1 said 'command ID_TRAY_OPEN'
 open_tray_menu 3 "tray menu again"
 menu_item last # "Exit"
 until_true 3 "end after Exit" process_gone "$DRIVER"
 code=$(exit_code_of "$DRIVER")
 [[ $code == 0 ]] || fail "Exit ended with code $code"
-[[ $(said 'command 32786') == 1 ]] || fail '"Exit" was not reported'
+[[ $(said 'command ID_TRAY_EXIT') == 1 ]] || fail '"Exit" was not reported'
 icon_present && fail "the icon is still in the tray"
 echo passed
