@@ -7,6 +7,7 @@
 # captured on the router's side and checked with the Wireshark dissector.
 # SHOT=FILE keeps a picture of the settings dialog, CAPTURE=FILE the capture.
 . "$(dirname "$0")/../e2e-desktop/lib.sh"
+. "$(dirname "$0")/dialogs.sh"
 
 need_tools dumpcap
 bed_up
@@ -21,31 +22,11 @@ start_wm
 start_tray
 start_linkpanel
 
-# Datagrams in the simulator's log: count_of rx|tx LENGTH-PATTERN PAYLOAD-PATTERN.
-count_of() { grep -cE " $1 [0-9.:]+ $2 [0-9a-f]{8}$3" "$WORK/sim.log" || true; }
-hex_digits() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
-padded() { local h; h=$(hex_digits "$1"); printf '%s%0*d' "$h" $((2 * $2 - ${#h})) 0; }
-
-# The window's client area, "W H X Y", from its title.
-geometry() {
-    in_session xwininfo -name "$1" 2>/dev/null | awk -F': *' '
-        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-        /Width/ { w = $2 } /Height/ { h = $2 } /Map State: IsViewable/ { v = 1 }
-        END { if (v) print w, h, x, y }'
-}
-# click_at TITLE TEMPLATE-W TEMPLATE-H X Y: a click at a point given in the dialog's units;
-# the client area is the template's size in those units, so a plain proportion finds it.
-click_at() {
-    local w h x y
-    read -r w h x y <<<"$(geometry "$1")"
-    in_session xdotool mousemove $((x + w * $4 / $2)) $((y + h * $5 / $3)) click 1
-}
 # The tray menu's first item, "Open".
 tray_open() {
     open_tray_menu 5 "tray menu"
     menu_item first
 }
-focus_on() { in_session xdotool search --onlyvisible --name "^$1\$" windowactivate --sync windowfocus --sync; }
 
 until_true 10 "tray icon" icon_present
 until_true 5 "hidden main window" main_window_hidden
