@@ -246,6 +246,7 @@ void CDialog::Build() {
             case ControlKind::Bitmap: {
                 auto* l = new QLabel(this);
                 l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                l->setAccessibleName(QStringLiteral("Logo"));  // bitmap 170 is the logo
                 w = l;
                 break;
             }
@@ -263,6 +264,43 @@ void CDialog::Build() {
     }
     MapCommand(IDOK, ControlEvent::Clicked, [this] { OnOK(); });
     MapCommand(IDCANCEL, ControlEvent::Clicked, [this] { OnCancel(); });
+    TieLabels();
+}
+
+// A screen reader names a control by its label only when the two are tied. The label of a
+// control is the shown static text nearest to its left whose middle lies within the
+// control's first line; it becomes the label's buddy (a labelled-by relation) and an edit's
+// name. Qt on Linux names a drop-down list by its value whatever it is given; readers take
+// the list's label from the relation.
+void CDialog::TieLabels() {
+    constexpr int LINE = 12;  // a drop-down list's template height is its opened list's
+    for (const auto& [control, c] : placed_) {
+        const bool named = c->kind == ControlKind::Edit || c->kind == ControlKind::PasswordEdit ||
+                           c->kind == ControlKind::IpAddress ||
+                           c->kind == ControlKind::DropDownList;
+        if (c->id == ID_STATIC || (c->styles & STYLE_HIDDEN) != 0 ||
+            (!named && c->kind != ControlKind::Label)) {
+            continue;
+        }
+        QLabel* label = nullptr;
+        int labelX = -1;
+        for (const auto& [other, o] : placed_) {
+            const int middle = o->y + o->height / 2;
+            if (o->id == ID_STATIC && o->kind == ControlKind::Label &&
+                (o->styles & STYLE_HIDDEN) == 0 && o->x < c->x && o->x > labelX && middle >= c->y &&
+                middle <= c->y + std::min(c->height, LINE)) {
+                label = static_cast<QLabel*>(other);
+                labelX = o->x;
+            }
+        }
+        if (label == nullptr) {
+            continue;
+        }
+        label->setBuddy(control);
+        if (named) {
+            control->setAccessibleName(label->text());
+        }
+    }
 }
 
 void CDialog::LayOut() {

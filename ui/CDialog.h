@@ -128,6 +128,7 @@ protected:
 
 private:
     void Build();
+    void TieLabels();
 
     const DialogTemplate* template_;
     BaseUnits units_{};

@@ -84,6 +84,7 @@ CLinkPanelDlg::CLinkPanelDlg(bool runStartup)
     connect(channel_, &CloseChannel::received, this, &CLinkPanelDlg::OnCopyData);
     MapCommand(IDC_OPTIONS, ControlEvent::Clicked, [this] { OnOptions(); });
     MapCommand(IDC_TIPS, ControlEvent::Clicked, [this] { OnTips(); });
+    NameForReaders();
     hideTimer_.setSingleShot(true);
     connect(&hideTimer_, &QTimer::timeout, this, [this] { OnTimer(TIMER_HIDE); });
     connect(&pollTimer_, &QTimer::timeout, this, [this] { OnTimer(TIMER_POLL); });
@@ -95,6 +96,43 @@ CLinkPanelDlg::~CLinkPanelDlg() {
     pollTimer_.stop();
 }
 
+// What a screen reader needs beyond the texts on screen: the pictures' names, the links'
+// states, and the router-information values in the order they are shown, the first line of
+// the group (connection type) first.
+void CLinkPanelDlg::NameForReaders() {
+    const std::pair<int, const char*> pictures[] = {
+        {IDC_PC_PICTURE, "PC"},
+        {IDC_ROUTER_PICTURE, "Router"},
+        {IDC_ISP_PICTURE, "ISP"},
+        {IDC_LINK_PC_ROUTER, "PC to router link"},
+        {IDC_LINK_ROUTER_ISP, "Router to Internet link"}};
+    for (const auto& [id, name] : pictures) {
+        GetDlgItem(id)->setAccessibleName(QString::fromLatin1(name));
+    }
+    DescribeLink(LinkPicture::PcRouter);
+    DescribeLink(LinkPicture::RouterIsp);
+    GetDlgItem(IDC_CONNECTION_TYPE)->stackUnder(GetDlgItem(IDC_ROUTER_NAME));
+}
+
+// The link's state as its description; a change of it is announced to readers.
+void CLinkPanelDlg::DescribeLink(LinkPicture which) {
+    QWidget* control = GetDlgItem(static_cast<int>(which));
+    const QString state =
+        LinkPictureShown(which) ? QStringLiteral("connected") : QStringLiteral("not connected");
+    control->setAccessibleDescription(state);
+}
+
+// Each value's name carries the label shown before it ("Name: Wavecastor"), so that a reader
+// going through the window hears them together.
+void CLinkPanelDlg::NameValues() {
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        auto* value = qobject_cast<QLabel*>(label->buddy());
+        if (value != nullptr) {
+            value->setAccessibleName(label->text() + u' ' + value->text());
+        }
+    }
+}
+
 void CLinkPanelDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_NETWORK_NAME, fields_.networkName);
     dx.Text(IDC_ROUTER_NAME, fields_.routerName);
@@ -104,6 +142,9 @@ void CLinkPanelDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_LOCAL_ADDRESS, fields_.localAddress);
     dx.Check(IDC_AUTORUN, fields_.autoRun);
     dx.Text(IDC_CONNECTION_TYPE, fields_.connectionType);
+    if (!dx.save()) {
+        NameValues();
+    }
 }
 
 void CLinkPanelDlg::PushFrom(const LinkState& s) {
@@ -128,6 +169,7 @@ void CLinkPanelDlg::SetLinkPicture(LinkPicture which, bool shown) {
         linkIcon_ = IconResource(145);
     }
     control->SetIcon(shown ? linkIcon_ : QIcon());
+    DescribeLink(which);
 }
 
 bool CLinkPanelDlg::LinkPictureShown(LinkPicture which) const {

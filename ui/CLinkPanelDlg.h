@@ -69,6 +69,9 @@ protected:
 private:
     void Open();
     void Withdraw();
+    void NameForReaders();
+    void DescribeLink(LinkPicture which);
+    void NameValues();
     void RunStartup();
 
     Fields fields_;

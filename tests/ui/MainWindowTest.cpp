@@ -40,7 +40,7 @@ struct Window {
 // Runs `during` once the modal loop is up; returns the end code.
 int RunModal(CLinkPanelDlg& dlg, std::function<void()> during) {
     QTimer::singleShot(0, during);
-    QTimer::singleShot(3000, [&dlg] { dlg.EndDialog(-99); });  // a hang would end here
+    QTimer::singleShot(3000, &dlg, [&dlg] { dlg.EndDialog(-99); });  // a hang would end here
     return dlg.DoModal();
 }
 
