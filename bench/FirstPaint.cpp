@@ -28,8 +28,9 @@ double NowMs() {
 std::string Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
-    if (!reply)
+    if (!reply) {
         return {};
+    }
     std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
                       static_cast<std::size_t>(xcb_get_property_value_length(reply)));
     std::free(reply);
@@ -115,11 +116,11 @@ int main(int argc, char** argv) {
             const bool docked = Parent(c, w) != root;
             const bool named =
                 Property(c, w, wmName) == title || Property(c, w, XCB_ATOM_WM_NAME) == title;
-            if (mainMs < 0 && named && !docked)
+            if (mainMs < 0 && named && !docked) {
                 mainMs = at;
-            else if (iconMs < 0 && ours && docked)
+            } else if (iconMs < 0 && ours && docked) {
                 iconMs = at;
-            else {
+            } else {
                 // Not yet the drawing looked for (a tray icon may paint before it is docked):
                 // clear the damage so that the next drawing is reported too.
                 xcb_damage_subtract(c, drawn->damage, XCB_NONE, XCB_NONE);
@@ -129,8 +130,9 @@ int main(int argc, char** argv) {
         std::free(event);
     }
     kill(child, SIGTERM);
-    for (int i = 0; i < 200 && waitpid(child, nullptr, WNOHANG) == 0; ++i)
+    for (int i = 0; i < 200 && waitpid(child, nullptr, WNOHANG) == 0; ++i) {
         usleep(10000);
+    }
     if (waitpid(child, nullptr, WNOHANG) == 0) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

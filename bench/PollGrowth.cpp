@@ -87,11 +87,13 @@ int main(int argc, char** argv) {
         OnTimerEvent();
         platform.RunThreads();
     };
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 100; ++i) {
         poll();
+    }
     const long before = ResidentKb();
-    for (int i = 0; i < polls; ++i)
+    for (int i = 0; i < polls; ++i) {
         poll();
+    }
     const long after = ResidentKb();
     SetSupervisionPlatform(nullptr);
     SetClock(nullptr);

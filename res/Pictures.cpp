@@ -37,8 +37,9 @@ class Drawing {
 public:
     explicit Drawing(int id) : id_(id) {}
     QSvgRenderer& Renderer() {
-        if (!renderer_)
+        if (!renderer_) {
             renderer_ = std::make_unique<QSvgRenderer>(DrawingPath(id_));
+        }
         return *renderer_;
     }
 
@@ -57,8 +58,9 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         QSvgRenderer& renderer = drawing_->Renderer();
-        if (!renderer.isValid())
+        if (!renderer.isValid()) {
             return;
+        }
         QRectF box = rect;
         QSizeF own = renderer.defaultSize();
         own.scale(box.size(), Qt::KeepAspectRatio);
@@ -87,8 +89,9 @@ public:
                                 .arg(size.height())
                                 .arg(static_cast<int>(mode))
                                 .arg(std::max<qreal>(scale, 1.0));
-        if (const auto found = rendered_.constFind(key); found != rendered_.constEnd())
+        if (const auto found = rendered_.constFind(key); found != rendered_.constEnd()) {
             return *found;
+        }
         QPixmap pm(size);
         pm.fill(Qt::transparent);
         {
@@ -113,11 +116,13 @@ private:
 };
 
 QIcon Icon(int id, QList<QSize> sizes) {
-    if (std::find(ICON_IDS.begin(), ICON_IDS.end(), id) == ICON_IDS.end())
+    if (std::find(ICON_IDS.begin(), ICON_IDS.end(), id) == ICON_IDS.end()) {
         return {};
+    }
     EnsureResources();
-    if (!QFile::exists(DrawingPath(id)))
+    if (!QFile::exists(DrawingPath(id))) {
         return {};
+    }
     return QIcon(new SvgIconEngine(std::make_shared<Drawing>(id), std::move(sizes)));
 }
 
@@ -132,15 +137,18 @@ QIcon WindowIconResource(int id) {
 }
 
 QPixmap BitmapResource(int id) {
-    if (id != 170)
+    if (id != 170) {
         return {};
+    }
     EnsureResources();
     QSvgRenderer renderer(DrawingPath(id));
-    if (!renderer.isValid())
+    if (!renderer.isValid()) {
         return {};
+    }
     qreal ratio = 1.0;
-    if (QGuiApplication::primaryScreen())
+    if (QGuiApplication::primaryScreen()) {
         ratio = std::max<qreal>(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
+    }
     QPixmap pm((QSizeF(LOGO_WIDTH, LOGO_HEIGHT) * ratio).toSize());
     pm.fill(Qt::transparent);
     {

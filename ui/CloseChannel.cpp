@@ -17,8 +17,9 @@ namespace linkpanel {
 namespace {
 
 bool Address(const std::string& path, sockaddr_un& address) {
-    if (path.size() >= sizeof address.sun_path)
+    if (path.size() >= sizeof address.sun_path) {
         return false;
+    }
     address = {};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
@@ -29,8 +30,9 @@ bool Address(const std::string& path, sockaddr_un& address) {
 
 QString CloseChannelPath(const QString& name) {
     const std::string dir = RuntimeDirectory();
-    if (dir.empty())
+    if (dir.empty()) {
         return {};
+    }
     return QString::fromStdString(dir) + u'/' + name + QStringLiteral(".sock");
 }
 
@@ -42,8 +44,9 @@ CloseChannel::~CloseChannel() {
         ::close(fd);
     }
     delete listener_;
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         ::close(fd_);
+    }
 }
 
 bool CloseChannel::Listen(const QString& name) {
@@ -53,11 +56,13 @@ bool CloseChannel::Listen(const QString& name) {
     const std::string building = path + ".new";
     sockaddr_un address{};
     sockaddr_un target{};
-    if (path.empty() || !Address(building, address) || !Address(path, target))
+    if (path.empty() || !Address(building, address) || !Address(path, target)) {
         return false;
+    }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
+    if (fd < 0) {
         return false;
+    }
     ::unlink(building.c_str());
     const bool ok = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
                     ::chmod(building.c_str(), 0600) == 0 &&
@@ -76,8 +81,9 @@ bool CloseChannel::Listen(const QString& name) {
 void CloseChannel::Accept() {
     for (;;) {
         const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
             return;  // nothing more waiting (or a connection that failed on its way)
+        }
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         connections_[fd] = notifier;
         connect(notifier, &QSocketNotifier::activated, this, [this, fd] { Take(fd); });
@@ -88,8 +94,9 @@ void CloseChannel::Accept() {
 void CloseChannel::Take(int fd) {
     char byte = 0;
     const ssize_t n = ::recv(fd, &byte, 1, MSG_PEEK);
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
         return;  // connected, nothing sent yet
+    }
     // Done with the connection before telling anyone: the receiver may open a modal box
     // and, inside it, be told again.
     const auto found = connections_.find(fd);
@@ -99,8 +106,9 @@ void CloseChannel::Take(int fd) {
         connections_.erase(found);
     }
     ::close(fd);
-    if (n > 0)
+    if (n > 0) {
         emit received();
+    }
 }
 
 }  // namespace linkpanel

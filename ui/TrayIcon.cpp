@@ -22,8 +22,9 @@ namespace linkpanel {
 namespace {
 
 xcb_connection_t* XConnection() {
-    if (!qGuiApp)
+    if (!qGuiApp) {
         return nullptr;
+    }
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
@@ -32,28 +33,32 @@ xcb_connection_t* XConnection() {
 // trip to the X server (two the first time), cheap enough to ask once a second.
 bool XEmbedHostPresent() {
     xcb_connection_t* c = XConnection();
-    if (!c || xcb_connection_has_error(c))
+    if (!c || xcb_connection_has_error(c)) {
         return false;
+    }
     static xcb_atom_t selection = XCB_ATOM_NONE;
     if (selection == XCB_ATOM_NONE) {
         int screen = 0;
         char* host = nullptr;
         int display = 0;
-        if (!xcb_parse_display(nullptr, &host, &display, &screen))
+        if (!xcb_parse_display(nullptr, &host, &display, &screen)) {
             screen = 0;
+        }
         std::free(host);
         const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screen);
         xcb_intern_atom_reply_t* atom =
             xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, name.size(), name.c_str()), nullptr);
-        if (!atom)
+        if (!atom) {
             return false;
+        }
         selection = atom->atom;
         std::free(atom);
     }
     xcb_get_selection_owner_reply_t* owner =
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-    if (!owner)
+    if (!owner) {
         return false;
+    }
     const bool owned = owner->owner != XCB_WINDOW_NONE;
     std::free(owner);
     return owned;
@@ -63,8 +68,9 @@ bool XEmbedHostPresent() {
 // been carried out by the server before the process may end.
 void SyncWithXServer() {
     xcb_connection_t* c = XConnection();
-    if (!c || xcb_connection_has_error(c))
+    if (!c || xcb_connection_has_error(c)) {
         return;
+    }
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
@@ -107,8 +113,9 @@ TrayIcon::~TrayIcon() {
 }
 
 bool TrayIcon::IsShown() const {
-    if (!icon_ || !icon_->isVisible())
+    if (!icon_ || !icon_->isVisible()) {
         return false;
+    }
     // An XEmbed tray that went away took the icon with it until another one comes.
     return backend_ != TrayBackend::XEmbed || XEmbedHostPresent();
 }
@@ -136,12 +143,14 @@ void TrayIcon::Modify(TrayPicture picture, const QString& tip) {
 }
 
 void TrayIcon::Remove() {
-    if (removed_)
+    if (removed_) {
         return;
+    }
     removed_ = true;
     watch_->stop();
-    if (!icon_)
+    if (!icon_) {
         return;
+    }
     // Hiding tears the icon down at once: the XEmbed window is destroyed (then flushed
     // here), the D-Bus item's name is released with a blocking call.
     icon_->hide();
@@ -151,15 +160,17 @@ void TrayIcon::Remove() {
 // Qt chooses its tray backend once per process, at the first tray call, so that call waits
 // until a host is there. A StatusNotifier host is preferred, as Qt itself does.
 void TrayIcon::Poll() {
-    if (icon_ || removed_ || !added_ || asking_)
+    if (icon_ || removed_ || !added_ || asking_) {
         return;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         // Without a session bus only an XEmbed tray can serve, so Qt's own check locks
         // nothing out; it keeps the tray it found for the icon's showing, which then asks the
         // X server nothing more.
-        if (QSystemTrayIcon::isSystemTrayAvailable())
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
             HostFound(TrayBackend::XEmbed);
+        }
         return;
     }
     QDBusMessage ask = QDBusMessage::createMethodCall(
@@ -175,12 +186,14 @@ void TrayIcon::Poll() {
                 QDBusPendingReply<QDBusVariant> reply = *call;
                 call->deleteLater();
                 asking_ = false;
-                if (icon_ || removed_)
+                if (icon_ || removed_) {
                     return;
-                if (!reply.isError() && reply.value().variant().toBool())
+                }
+                if (!reply.isError() && reply.value().variant().toBool()) {
                     HostFound(TrayBackend::StatusNotifier);
-                else if (XEmbedHostPresent())
+                } else if (XEmbedHostPresent()) {
                     HostFound(TrayBackend::XEmbed);
+                }
             });
 }
 
@@ -197,20 +210,23 @@ void TrayIcon::HostFound(TrayBackend backend) {
 void TrayIcon::Apply() {
     if (shownPicture_ != picture_) {
         QIcon& icon = icons_[picture_];
-        if (icon.isNull())
+        if (icon.isNull()) {
             icon = IconResource(static_cast<int>(picture_));
+        }
         icon_->setIcon(icon);
         shownPicture_ = picture_;
     }
-    if (shownTip_ == tip_)
+    if (shownTip_ == tip_) {
         return;
+    }
     shownTip_ = tip_;
     QString tip = tip_;
     // The XEmbed tooltip is a Qt tooltip, which takes a text that looks like markup as
     // markup; a network name such as "<b>" must still show as it is.
-    if (backend_ == TrayBackend::XEmbed && Qt::mightBeRichText(tip))
+    if (backend_ == TrayBackend::XEmbed && Qt::mightBeRichText(tip)) {
         tip = QStringLiteral("<p style='white-space:pre'>") +
               tip.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) + QStringLiteral("</p>");
+    }
     icon_->setToolTip(tip);
 }
 
@@ -218,8 +234,9 @@ void TrayIcon::Apply() {
 // this only forwards; it keeps no state across the emit.
 void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {
     const int message = MouseMessageFor(reason, backend_);
-    if (message != 0)
+    if (message != 0) {
         emit notify(message);
+    }
 }
 
 }  // namespace linkpanel

@@ -26,16 +26,18 @@ using test::TempDir;
 
 void Spin(int ms) {
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
+    while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 }
 
 // Waits until `count` signals arrived (or 3 s passed), then a little longer so that a
 // signal too many would show.
 int CountAfter(QSignalSpy& spy, int count) {
     QDeadlineTimer deadline(3000);
-    while (spy.count() < count && !deadline.hasExpired())
+    while (spy.count() < count && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     Spin(150);
     return spy.count();
 }
@@ -88,14 +90,16 @@ TEST_F(CloseChannelTest, SocketIsForThisUserOnly) {
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_mode & 077, 0u) << std::oct << (st.st_mode & 0777);
 
-    if (geteuid() != 0)
+    if (geteuid() != 0) {
         GTEST_SKIP() << "needs root to try as another user";
+    }
     // Another user, here nobody, is refused even with the directory opened up.
     ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
     const pid_t child = fork();
     if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
+        if (setgid(65534) != 0 || setuid(65534) != 0) {
             _exit(2);
+        }
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;

@@ -21,8 +21,9 @@ using test::TempDir;
 // The guard is per process, so every attempt runs in a child; its result is the exit code.
 InstanceGuardResult AcquireInChild(const std::string& name) {
     const pid_t child = fork();
-    if (child == 0)
+    if (child == 0) {
         _exit(static_cast<int>(AcquireSingleInstance(name)));
+    }
     int status = 0;
     waitpid(child, &status, 0);
     return static_cast<InstanceGuardResult>(WEXITSTATUS(status));
@@ -46,8 +47,9 @@ TEST(InstanceGuard, SecondCopyIsRefusedUntilTheHolderEnds) {
         // Until its exec the forked child shares the lock's open file: report only once the
         // exec has closed the write end of this pipe.
         int execed[2];
-        if (pipe2(execed, O_CLOEXEC) != 0)
+        if (pipe2(execed, O_CLOEXEC) != 0) {
             _exit(1);
+        }
         report.program = fork();
         if (report.program == 0) {
             execlp("sleep", "sleep", "20", static_cast<char*>(nullptr));

@@ -9,9 +9,11 @@ namespace {
 
 double OpaqueShare(const QImage& image) {
     int opaque = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             opaque += qAlpha(image.pixel(x, y)) > 128;
+        }
+    }
     return double(opaque) / (image.width() * image.height());
 }
 
@@ -48,9 +50,11 @@ TEST(Pictures, TrayPicturesDifferInShape) {
     const QImage lost =
         IconResource(175).pixmap(16, 16).toImage().convertToFormat(QImage::Format_Grayscale8);
     int different = 0;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
             different += (qGray(connected.pixel(x, y)) > 200) != (qGray(lost.pixel(x, y)) > 200);
+        }
+    }
     EXPECT_GE(different, 20);
 }
 

@@ -12,13 +12,15 @@ public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "linkpanel-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
+        if (mkdtemp(pattern.data())) {
             path_ = pattern;
+        }
     }
     ~TempDir() {
         std::error_code ignored;
-        if (!path_.empty())
+        if (!path_.empty()) {
             std::filesystem::remove_all(path_, ignored);
+        }
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -33,15 +35,18 @@ private:
 class RuntimeDirOverride {
 public:
     explicit RuntimeDirOverride(const std::string& dir) {
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
-            old_ = old, had_ = true;
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR")) {
+            old_ = old;
+            had_ = true;
+        }
         setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
     ~RuntimeDirOverride() {
-        if (had_)
+        if (had_) {
             setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
-        else
+        } else {
             unsetenv("XDG_RUNTIME_DIR");
+        }
     }
     RuntimeDirOverride(const RuntimeDirOverride&) = delete;
     RuntimeDirOverride& operator=(const RuntimeDirOverride&) = delete;

@@ -83,27 +83,27 @@ int main(int argc, char** argv) {
             return 2;
         }
         const std::string v = argv[++i];
-        if (flag == "--address")
+        if (flag == "--address") {
             address = v;
-        else if (flag == "--ssid")
+        } else if (flag == "--ssid") {
             c.ssid = v;
-        else if (flag == "--channel")
+        } else if (flag == "--channel") {
             c.channel = std::atoi(v.c_str());
-        else if (flag == "--wep")
+        } else if (flag == "--wep") {
             c.wep = v == "on";
-        else if (flag == "--name")
+        } else if (flag == "--name") {
             c.name = v;
-        else if (flag == "--wan")
+        } else if (flag == "--wan") {
             c.wan = v;
-        else if (flag == "--password")
+        } else if (flag == "--password") {
             c.password = v;
-        else if (flag == "--status")
+        } else if (flag == "--status") {
             c.status = v;
-        else if (flag == "--restart-ms")
+        } else if (flag == "--restart-ms") {
             c.restartPeriod = std::chrono::milliseconds(std::atoi(v.c_str()));
-        else if (flag == "--reboot-ms")
+        } else if (flag == "--reboot-ms") {
             c.rebootPeriod = std::chrono::milliseconds(std::atoi(v.c_str()));
-        else {
+        } else {
             std::fprintf(stderr, "router-sim: unknown flag %s\n%s", flag.c_str(), USAGE);
             return 2;
         }
