@@ -41,11 +41,11 @@ until_true 5 "settings dialog" nonempty geometry Settings
 until_true 5 "settings reply" at_least $((replies + 1)) count_of tx '[0-9]+' '..34'
 sleep 0.3
 
-# SSID (1016 at 85, 77, 119 x 12 in 213 x 126): all of it replaced.
+# SSID (IDC_SSID at 85, 77, 119 x 12 in 213 x 126): all of it replaced.
 focus_on Settings
 click_at Settings 213 126 144 83
 in_session xdotool key ctrl+a type --delay 30 newnet
-# Channel (1049 at 85, 92): the drop-down's own keys, to the last entry, "11".
+# Channel (IDC_CHANNEL_LIST at 85, 92): the drop-down's own keys, to the last entry, "11".
 click_at Settings 213 126 98 98
 sleep 0.3
 in_session xdotool key End Return

@@ -44,7 +44,7 @@ sleep 0.3
 shot_of Settings "$WORK/settings-before.png"
 keep settings-before.png
 
-# SSID (1016 at 85, 77, 119 x 12 in 213 x 126): all of it replaced.
+# SSID (IDC_SSID at 85, 77, 119 x 12 in 213 x 126): all of it replaced.
 focus_on Settings
 click_at Settings 213 126 144 83
 in_session xdotool key ctrl+a type --delay 60 "$NEW_SSID"
