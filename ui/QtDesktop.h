@@ -25,11 +25,11 @@ public:
 };
 
 // Construct on the window thread. Each operation copies its data and queues the work on
-// that thread, so none waits for it. The PPPoE alert stays up
-// beside the windows, which keep taking input; taking the desktop down closes it unanswered. A push
-// of the main window's fields while it is hidden waits, the latest one only, for its showing. A
-// link picture or tray request equal to the last one made is dropped: every answered poll repeats
-// them, and each would wake the window thread to change nothing.
+// that thread, so none waits for it. The PPPoE alert stays up beside the windows, which
+// keep taking input; taking the desktop down closes it unanswered. A push of the main
+// window's fields while it is hidden waits, the latest one only, for its showing. A link
+// picture or tray request equal to the last one made is dropped: every answered poll
+// repeats them, and each would wake the window thread to change nothing.
 class QtDesktop : public QObject, public Desktop {
     Q_OBJECT
 public:
