@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # TrayIcon on a StatusNotifier host (D-Bus) that appears after the icon was added: the icon
 # registers with it, and the host's activation is reported as the double-click, since such a host never
-# delivers a double-click.
+# delivers a double-click. The stand-in watcher stays here rather than a real host: it reports
+# each registration and activates at once, so the driver's report can be matched to it;
+# tests/e2e-desktop/xfce_panel.sh and sway_waybar.sh check real hosts.
 [[ -n ${IN_PRIVATE_NETNS:-} ]] || exec env IN_PRIVATE_NETNS=1 "$(dirname "$0")/in-netns.sh" "$0" "$@"
 : "${TRAY_DRIVER:?}" "${FAKE_WATCHER:?}"
 APP_CLASS=tray-driver
