@@ -87,16 +87,7 @@ until_true 5 "window back with the focus" eval '[[ $(window) == focused ]]'
 echo "ok: Activate brought the window back focused"
 [[ -n ${SHOTS:-} ]] && as_user grim "$SHOTS/sway-window.png" && echo "screenshot: $SHOTS/sway-window.png"
 
-exit_id=$(bus --json=short call -- "$SERVICE" /MenuBar com.canonical.dbusmenu GetLayout iias 0 -1 0 |
-    "$PYTHON" -c '
-import json, sys
-def walk(node):
-    ident, props, children = node
-    yield ident, props.get("label", {}).get("data", "")
-    for child in children:
-        yield from walk(child["data"])
-print(next(i for i, label in walk(json.load(sys.stdin)["data"][1]) if label == "Exit"))')
-bus call "$SERVICE" /MenuBar com.canonical.dbusmenu Event isvu "$exit_id" clicked s "" 0
+click_exported_menu Exit
 until_true 5 "program's end by Exit" process_gone "$LP_PID"
 code=$(exit_code_of "$LP_PID")
 [[ $code == 0 ]] || fail "Exit ended with code $code"

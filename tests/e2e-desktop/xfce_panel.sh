@@ -5,7 +5,6 @@
 # at 63 characters, Activate showing the window, the exported menu's "Open" and "Exit".
 . "$(dirname "$0")/lib.sh"
 need_tools xfce4-panel busctl wmctrl
-PYTHON=/usr/bin/python3
 start_bed_and_sim
 start_x
 start_wm
@@ -60,20 +59,7 @@ in_session wmctrl -c "$TITLE"
 until_true 5 "window hidden into the panel" main_window_hidden
 
 # The exported menu: "Open" and "Exit" by their ids in the layout.
-menu_id() {
-    bus --json=short call -- "$SERVICE" /MenuBar com.canonical.dbusmenu GetLayout iias 0 -1 0 |
-        "$PYTHON" -c '
-import json, sys
-def walk(node):
-    ident, props, children = node
-    yield ident, props.get("label", {}).get("data", "")
-    for child in children:
-        yield from walk(child["data"])
-layout = json.load(sys.stdin)["data"][1]
-print(next(i for i, label in walk(layout) if label.replace("&", "") == sys.argv[1]))' "$1"
-}
-click_menu() { bus call "$SERVICE" /MenuBar com.canonical.dbusmenu Event isvu "$(menu_id "$1")" clicked s "" 0; }
-click_menu Open
+click_exported_menu Open
 until_true 5 "window shown by the menu's Open" main_window_shown
 echo "ok: Activate and Open show the window"
 
@@ -85,7 +71,7 @@ until_true 15 "item registered again after the panel restarted" nonempty item
 read -r SERVICE ITEM_PATH <<<"$(item)"
 echo "ok: registered again"
 
-click_menu Exit
+click_exported_menu Exit
 until_true 5 "program's end by Exit" process_gone "$LP_PID"
 code=$(exit_code_of "$LP_PID")
 [[ $code == 0 ]] || fail "Exit ended with code $code"

@@ -28,3 +28,18 @@ shot_of() {
     read -r w h x y <<<"$(geometry "$1")"
     in_session import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
 }
+
+# save_with_password PASSWORD: "Save / Restart" (12, 111, 68 x 11 in the settings dialog's
+# units), then the old password typed into its confirmation; returns once the simulator has
+# received the set command's five copies.
+save_with_password() {
+    local sets_before
+    sets_before=$(count_of rx 58 031f)
+    click_at Settings 213 126 46 116
+    until_true 5 "password dialog" nonempty geometry 'Input Password'
+    focus_on 'Input Password'
+    in_session xdotool type --delay 30 "$1"
+    in_session xdotool key Return
+    until_true 10 "five set datagrams" exactly $((sets_before + 5)) count_of rx 58 031f
+    sleep 0.5
+}

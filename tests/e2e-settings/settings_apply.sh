@@ -52,15 +52,7 @@ in_session xdotool key End Return
 sleep 0.3
 if [[ -n ${SHOT:-} ]]; then in_session import -window root "$SHOT"; fi
 
-# "Save / Restart" (12, 111, 68 x 11), then the old password.
-sets_before=$(count_of rx 58 031f)
-click_at Settings 213 126 46 116
-until_true 5 "password dialog" nonempty geometry 'Input Password'
-focus_on 'Input Password'
-in_session xdotool type --delay 30 admin
-in_session xdotool key Return
-until_true 10 "five set datagrams" exactly $((sets_before + 5)) count_of rx 58 031f
-sleep 0.5
+save_with_password admin
 
 expected=0102a8c0031f3200$(padded admin 16)$(padded newnet 33)0b
 mapfile -t sets < <(grep -E ' rx [0-9.:]+ 58 ' "$WORK/sim.log" | awk '{ print $NF }')

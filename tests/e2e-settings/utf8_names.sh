@@ -52,15 +52,7 @@ sleep 0.3
 shot_of Settings "$WORK/settings-typed.png"
 keep settings-typed.png
 
-# "Save / Restart" (12, 111, 68 x 11), then the old password.
-sets_before=$(count_of rx 58 031f)
-click_at Settings 213 126 46 116
-until_true 5 "password dialog" nonempty geometry 'Input Password'
-focus_on 'Input Password'
-in_session xdotool type --delay 30 admin
-in_session xdotool key Return
-until_true 10 "five set datagrams" exactly $((sets_before + 5)) count_of rx 58 031f
-sleep 0.5
+save_with_password admin
 
 # The channel stays what the router reported, 6.
 expected=0102a8c0031f3200$(padded admin 16)$(padded "$NEW_SSID" 33)06

@@ -122,3 +122,23 @@ menu_item() {
         in_session xdotool mousemove $((x + w / 2)) $((y + h - 12)) click 1
     fi
 }
+
+# The menu a StatusNotifier item exports (com.canonical.dbusmenu at /MenuBar), as a host
+# drives it, through the caller's `bus` (busctl --user on the session's bus) and the item's
+# SERVICE: click_exported_menu LABEL clicks the item labelled LABEL ("&" ignored).
+exported_menu_id() {
+    bus --json=short call -- "$SERVICE" /MenuBar com.canonical.dbusmenu GetLayout iias 0 -1 0 |
+        /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    ident, props, children = node
+    yield ident, props.get("label", {}).get("data", "")
+    for child in children:
+        yield from walk(child["data"])
+layout = json.load(sys.stdin)["data"][1]
+print(next(i for i, label in walk(layout) if label.replace("&", "") == sys.argv[1]))' "$1"
+}
+click_exported_menu() {
+    bus call "$SERVICE" /MenuBar com.canonical.dbusmenu Event isvu "$(exported_menu_id "$1")" \
+        clicked s "" 0
+}
