@@ -9,26 +9,6 @@ start_bed_and_sim
 start_x
 start_wm
 start_bus
-# A panel of the default layout, without its first-run dialog.
-mkdir -p "$SESSION_HOME/config/xfce4/xfconf/xfce-perchannel-xml"
-cp /etc/xdg/xfce4/panel/default.xml "$SESSION_HOME/config/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml"
-
-bus() { in_session busctl --user "$@"; }
-watcher() {
-    bus get-property org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.kde.StatusNotifierWatcher "$@" 2>/dev/null
-}
-# The registered item as "SERVICE PATH", or nothing.
-item() {
-    watcher RegisteredStatusNotifierItems | grep -o '"[^"]*"' | tr -d '"' | head -n 1 |
-        sed 's|^\([^/]*\)\(/.*\)$|\1 \2|'
-}
-start_panel() {
-    in_session xfce4-panel >"$WORK/panel.log" 2>&1 &
-    PANEL_PID=$!
-    stop_at_end "$PANEL_PID"
-    until_true 15 "panel's watcher" eval 'watcher IsStatusNotifierHostRegistered | grep -q true'
-}
 screenshot() {
     [[ -n ${SHOTS:-} ]] || return 0
     mkdir -p "$SHOTS"
@@ -39,7 +19,7 @@ screenshot() {
 start_linkpanel
 until_true 10 "main window" main_window_shown
 sleep 5
-start_panel
+start_xfce_panel
 until_true 10 "item registered with the panel started 5 s late" nonempty item
 read -r SERVICE ITEM_PATH <<<"$(item)"
 echo "ok: registered as $SERVICE $ITEM_PATH"
@@ -66,7 +46,7 @@ echo "ok: Activate and Open show the window"
 # The panel restarts: the item comes back.
 kill "$PANEL_PID"
 until_true 10 "panel's end" process_gone "$PANEL_PID"
-start_panel
+start_xfce_panel
 until_true 15 "item registered again after the panel restarted" nonempty item
 read -r SERVICE ITEM_PATH <<<"$(item)"
 echo "ok: registered again"

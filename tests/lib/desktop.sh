@@ -1,6 +1,7 @@
 # A desktop of the test's own (after tests/lib/bed.sh): an X server (always through
 # tests/bed/xvfb), a window manager (openbox), an XEmbed tray host (trayer), a session bus on
-# a filesystem socket, and ways to find, look at and click the tray icon and its menu.
+# a filesystem socket, and ways to find, look at and click the tray icon and its menu; and
+# the real StatusNotifier hosts: xfce4-panel on X, waybar under headless sway on Wayland.
 # Everything runs in the PC namespace of bed NAME once that bed is up, otherwise through the
 # command SESSION_ENTER, if set, or in the script's own namespace (a private one made by
 # tests/desktop/in-netns.sh). The session's files (the
@@ -61,6 +62,93 @@ start_bus() {
     until_true 5 "session bus" test -S "$SESSION_HOME/run/bus"
     SESSION_BUS="unix:path=$SESSION_HOME/run/bus"
 }
+
+## Real StatusNotifier hosts
+
+# busctl on the session's bus, as the session's user.
+bus() { in_desktop busctl --user "$@"; }
+watcher() {
+    bus get-property org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.kde.StatusNotifierWatcher "$@" 2>/dev/null
+}
+host_registered() { watcher IsStatusNotifierHostRegistered | grep -q true; }
+# The first item registered with the watcher as "SERVICE PATH", or nothing.
+item() {
+    watcher RegisteredStatusNotifierItems | grep -o '"[^"]*"' | tr -d '"' | head -n 1 |
+        sed 's|^\([^/]*\)\(/.*\)$|\1 \2|'
+}
+
+# start_xfce_panel: xfce4-panel of the default layout, without its first-run dialog, on the
+# session's display and bus; its systray is a StatusNotifier watcher and host. Returns once
+# the host is registered; the panel's pid in PANEL_PID.
+start_xfce_panel() {
+    need_tools xfce4-panel busctl
+    local conf=$SESSION_HOME/config/xfce4/xfconf/xfce-perchannel-xml
+    mkdir -p "$conf"
+    cp /etc/xdg/xfce4/panel/default.xml "$conf/xfce4-panel.xml"
+    in_session xfce4-panel >>"$SESSION_HOME/panel.log" 2>&1 &
+    PANEL_PID=$!
+    stop_at_end "$PANEL_PID"
+    until_true 15 "panel's watcher" host_registered
+}
+
+# A Wayland session: a bus, headless sway and waybar's tray (a StatusNotifier watcher and
+# host). sway refuses to run as root, so the session and its programs run as WAYLAND_USER,
+# in the bed's PC namespace when there is one. Its files are in SESSION_HOME, which that
+# user owns; WORK becomes crossable (not readable) for it.
+WAYLAND_USER=65534
+WAYLAND_PATH= # the compositor's socket, absolute, so programs may have runtime dirs of their own
+SWAYSOCK=
+
+# in_wayland CMD...: CMD as the session's user on its compositor and bus, with a home,
+# runtime directory and configuration in SESSION_HOME; Qt programs native on Wayland.
+in_wayland() {
+    local netns=("${SESSION_ENTER[@]}") ipc=()
+    [[ " ${BEDS[*]} " == *" $NAME "* ]] && netns=("$BED" exec "$NAME" pc)
+    # sway makes its socket where SWAYSOCK says, if set at all.
+    [[ -n $SWAYSOCK ]] && ipc=(SWAYSOCK="$SWAYSOCK")
+    "${netns[@]}" setpriv --reuid="$WAYLAND_USER" --regid="$WAYLAND_USER" --clear-groups \
+        env -i PATH=/usr/bin:/bin HOME="$SESSION_HOME" XDG_RUNTIME_DIR="$SESSION_HOME/run" \
+        XDG_CONFIG_HOME="$SESSION_HOME/config" DBUS_SESSION_BUS_ADDRESS="$SESSION_BUS" \
+        WAYLAND_DISPLAY="$WAYLAND_PATH" "${ipc[@]}" QT_QPA_PLATFORM=wayland "$@"
+}
+# in_desktop CMD...: CMD in the session, Wayland or X.
+in_desktop() { if [[ -n $WAYLAND_PATH ]]; then in_wayland "$@"; else in_session "$@"; fi; }
+# wayland_home DIR: DIR (mode 700, with a runtime directory) owned by the session's user.
+wayland_home() {
+    mkdir -p -m 700 "$1/run"
+    chown -R "$WAYLAND_USER:$WAYLAND_USER" "$1"
+}
+
+start_sway() {
+    need_tools sway waybar swaymsg busctl setpriv dbus-daemon
+    chmod 711 "$WORK"
+    mkdir -p -m 700 "$SESSION_HOME/config/sway" "$SESSION_HOME/config/waybar"
+    # No Xwayland: every program here is native.
+    printf '%s\n' 'output HEADLESS-1 resolution 800x600' 'xwayland disable' \
+        >"$SESSION_HOME/config/sway/config"
+    cat >"$SESSION_HOME/config/waybar/config" <<'CONFIG'
+{ "layer": "top", "position": "top", "height": 26, "modules-right": ["tray"],
+  "tray": { "icon-size": 20, "spacing": 4 } }
+CONFIG
+    wayland_home "$SESSION_HOME"
+    SESSION_BUS="unix:path=$SESSION_HOME/run/bus"
+    in_wayland dbus-daemon --session --nofork --address="$SESSION_BUS" \
+        >"$SESSION_HOME/dbus.log" 2>&1 &
+    stop_at_end $!
+    until_true 5 "session bus" test -S "$SESSION_HOME/run/bus"
+    in_wayland env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway >"$SESSION_HOME/sway.log" 2>&1 &
+    stop_at_end $!
+    until_true 10 "compositor" test -S "$SESSION_HOME/run/wayland-1"
+    WAYLAND_PATH=$SESSION_HOME/run/wayland-1
+    until_true 10 "sway's socket" eval \
+        'SWAYSOCK=$(ls "$SESSION_HOME"/run/sway-ipc.*.sock 2>/dev/null | head -n 1); [[ -n $SWAYSOCK ]]'
+    in_wayland waybar >"$SESSION_HOME/waybar.log" 2>&1 &
+    stop_at_end $!
+    until_true 15 "waybar's watcher" host_registered
+}
+sway_msg() { in_wayland swaymsg "$@"; }
 
 # The whole window tree, read completely (a reader that stops early would break the pipe).
 window_tree() { in_session xwininfo -root -tree 2>/dev/null || true; }
