@@ -2,6 +2,8 @@
 // org.kde.StatusNotifierWatcher on the session bus, reports a registered host, and prints
 // "<monotonic seconds> tooltip|icon" each time a registered item signals a new tooltip or
 // picture, so the moment the tray changes can be set beside the simulator's log.
+//   tray-stamp --listen: beside a real host, which owns the watcher: the same lines (and
+//   "status") for those signals from any item on the bus, "watching" once subscribed.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -39,6 +41,7 @@ public slots:
     void RegisterStatusNotifierHost(const QString&) {}
     void toolTip() { Stamp("tooltip"); }
     void icon() { Stamp("icon"); }
+    void status() { Stamp("status"); }
 
 private:
     static void Stamp(const char* what) {
@@ -55,11 +58,29 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TrayStamp stamp;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &stamp,
-                       QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
-    if (!bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
-        std::fprintf(stderr, "tray-stamp: the name is taken or there is no bus\n");
-        return 1;
+    if (app.arguments().contains(QStringLiteral("--listen"))) {
+        // Empty service and path: the match takes the signal from every sender.
+        const QString item = QStringLiteral("org.kde.StatusNotifierItem");
+        const bool subscribed =
+            bus.connect({}, {}, item, QStringLiteral("NewIcon"), &stamp, SLOT(icon())) &&
+            bus.connect({}, {}, item, QStringLiteral("NewToolTip"), &stamp, SLOT(toolTip())) &&
+            bus.connect({}, {}, item, QStringLiteral("NewStatus"), &stamp, SLOT(status()));
+        // The bus handles a connection's messages in order: once this call is answered the
+        // matches hold, so nothing sent after "watching" is missed.
+        const QDBusMessage ping = bus.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+        if (!subscribed || ping.type() != QDBusMessage::ReplyMessage) {
+            std::fprintf(stderr, "tray-stamp: no session bus\n");
+            return 1;
+        }
+    } else {
+        bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &stamp,
+                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
+        if (!bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
+            std::fprintf(stderr, "tray-stamp: the name is taken or there is no bus\n");
+            return 1;
+        }
     }
     std::printf("watching\n");
     std::fflush(stdout);
