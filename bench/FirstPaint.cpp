@@ -112,8 +112,11 @@ xcb_window_t Parent(xcb_connection_t* c, xcb_window_t w) {
 
 class XWatch {
 public:
-    // Selects window creation on the root; false (with a message) when that is not possible.
-    bool Open() {
+    // Selects window creation on the root, to look for the main window (WINDOW) and the docked
+    // icon (ICON); false (with a message) when that is not possible.
+    bool Open(bool window, bool icon) {
+        watchWindow_ = window;
+        watchIcon_ = icon;
         c_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(c_)) {
             std::fprintf(stderr, "first-paint: no X display\n");
@@ -143,10 +146,10 @@ public:
     // The followed icon's drawings stamped so far, as lines; they go out after the first line.
     std::string TakeFollowed() { return std::exchange(followed_, {}); }
 
-    // Handles every queued event; sets windowMs (when WINDOW) / iconMs (from START) when first
-    // seen, and with FOLLOW stamps each later drawing on the icon (see TakeFollowed).
-    void Drain(const std::string& title, const std::string& cls, double start, bool window,
-               double& windowMs, double& iconMs, bool follow) {
+    // Handles every queued event; sets windowMs / iconMs (from START) when first seen, and
+    // with FOLLOW stamps each later drawing on the icon (see TakeFollowed).
+    void Drain(const std::string& title, const std::string& cls, double start, double& windowMs,
+               double& iconMs, bool follow) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
             const double now = NowMs();
             const int type = event->response_type & 0x7f;
@@ -158,7 +161,7 @@ public:
                 xcb_flush(c_);
             } else if (type == damage_->first_event + XCB_DAMAGE_NOTIFY) {
                 Drawn(reinterpret_cast<xcb_damage_notify_event_t*>(event), now, title, cls, start,
-                      window, windowMs, iconMs, follow);
+                      windowMs, iconMs, follow);
             }
             std::free(event);
         }
@@ -166,11 +169,11 @@ public:
 
 private:
     void Drawn(const xcb_damage_notify_event_t* drawn, double now, const std::string& title,
-               const std::string& cls, double start, bool window, double& windowMs, double& iconMs,
+               const std::string& cls, double start, double& windowMs, double& iconMs,
                bool follow) {
         const xcb_window_t w = drawn->drawable;
         bool keep = false;  // leave the damage in place: no more reports wanted from it
-        if (w == icon_) {
+        if (w == followedIcon_) {
             const long us = static_cast<long>(now * 1e3);
             char line[64];
             std::snprintf(line, sizeof(line), "%ld.%06ld icon\n", us / 1000000, us % 1000000);
@@ -184,13 +187,13 @@ private:
             const bool docked = Parent(c_, w) != root_ && !HasProperty(c_, w, wmState_);
             const bool named =
                 Property(c_, w, wmName_) == title || Property(c_, w, XCB_ATOM_WM_NAME) == title;
-            if (window && windowMs < 0 && named && !docked) {
+            if (watchWindow_ && windowMs < 0 && named && !docked) {
                 windowMs = now - start;
                 keep = true;
-            } else if (iconMs < 0 && ours && docked) {
+            } else if (watchIcon_ && iconMs < 0 && ours && docked) {
                 iconMs = now - start;
                 keep = !follow;
-                icon_ = follow ? w : xcb_window_t{XCB_WINDOW_NONE};
+                followedIcon_ = follow ? w : xcb_window_t{XCB_WINDOW_NONE};
             }
         }
         if (!keep) {
@@ -204,7 +207,9 @@ private:
     xcb_connection_t* c_ = nullptr;
     const xcb_query_extension_reply_t* damage_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
-    xcb_window_t icon_ = XCB_WINDOW_NONE;
+    xcb_window_t followedIcon_ = XCB_WINDOW_NONE;
+    bool watchWindow_ = false;
+    bool watchIcon_ = false;
     xcb_atom_t wmName_ = XCB_ATOM_NONE;
     xcb_atom_t wmState_ = XCB_ATOM_NONE;
     std::string followed_;
@@ -461,8 +466,8 @@ int main(int argc, char** argv) {
     SwayWindow sway;
     ItemRegistration sni;
     const bool useX = window == "x11" || icon == "xembed";
-    if ((useX && !x.Open()) || (window == "sway" && !sway.Open()) ||
-        (icon == "sni" && !sni.Open())) {
+    if ((useX && !x.Open(window == "x11", icon == "xembed")) ||
+        (window == "sway" && !sway.Open()) || (icon == "sni" && !sni.Open())) {
         return 1;
     }
     struct sigaction stop {};
@@ -494,7 +499,7 @@ int main(int argc, char** argv) {
     auto wait = [&] {
         poll(fds.data(), fds.size(), 100);
         if (useX) {
-            x.Drain(title, cls, start, window == "x11", windowMs, iconMs, follow);
+            x.Drain(title, cls, start, windowMs, iconMs, follow);
         }
         double at = 0;
         if (window == "sway" && windowMs < 0 && sway.NewWindowOf(child)) {
