@@ -220,6 +220,8 @@ private:
 // toplevel (and an Xwayland surface) on the first commit that carries a buffer: the client
 // has drawn its first frame and handed it over, and sway shows it from its next output frame
 // on. Earlier stages (the toplevel's creation, its first configure) send no window event.
+// Checked against the client's own protocol log: the event follows its first commit with an
+// attached buffer, not the bare commit that asks for the first configure.
 
 class SwayWindow {
 public:
