@@ -21,6 +21,10 @@
 namespace linkpanel {
 namespace {
 
+// How long a question to the bus may take; a watcher that has not answered by then counts
+// as none, and the next poll asks again.
+constexpr int ASK_TIMEOUT = 1000;
+
 xcb_connection_t* XConnection() {
     if (!qGuiApp) {
         return nullptr;
@@ -64,6 +68,12 @@ bool XEmbedHostPresent() {
     return owned;
 }
 
+// The watcher's answer: true only when it says a host is registered; an error (no watcher,
+// or none within the time allowed) counts as no host.
+bool HostRegistered(const QDBusPendingReply<QDBusVariant>& reply) {
+    return !reply.isError() && reply.value().variant().toBool();
+}
+
 // Makes sure every request queued on Qt's X connection (the icon window's destruction) has
 // been carried out by the server before the process may end.
 void SyncWithXServer() {
@@ -104,7 +114,7 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent), menu_(std::make_unique<QM
     }
     watch_ = new QTimer(this);
     watch_->setInterval(1000);
-    connect(watch_, &QTimer::timeout, this, &TrayIcon::Poll);
+    connect(watch_, &QTimer::timeout, this, [this] { Poll(false); });
 }
 
 // The icon goes before the menu it shows.
@@ -128,7 +138,10 @@ void TrayIcon::Add(const QString& initialTip) {
     picture_ = TrayPicture::NotConnected;
     tip_ = initialTip;
     watch_->start();
-    Poll();
+    // The first answer is waited for: Add comes before the window is first shown, and an
+    // answer taken from the event loop would come only after the window's first paint, the
+    // icon with it. One round trip to the bus, as Qt's own check then makes anyway.
+    Poll(true);
 }
 
 void TrayIcon::Modify(TrayPicture picture, const QString& tip) {
@@ -159,7 +172,7 @@ void TrayIcon::Remove() {
 
 // Qt chooses its tray backend once per process, at the first tray call, so that call waits
 // until a host is there. A StatusNotifier host is preferred, as Qt itself does.
-void TrayIcon::Poll() {
+void TrayIcon::Poll(bool wait) {
     if (icon_ || removed_ || !added_ || asking_) {
         return;
     }
@@ -179,22 +192,30 @@ void TrayIcon::Poll() {
     ask << QStringLiteral("org.kde.StatusNotifierWatcher")
         << QStringLiteral("IsStatusNotifierHostRegistered");
     ask.setAutoStartService(false);
+    if (wait) {
+        Answered(HostRegistered(bus.call(ask, QDBus::Block, ASK_TIMEOUT)));
+        return;
+    }
+    // Later questions, once a second while no host is there, leave the window's thread free.
     asking_ = true;
-    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(ask, 1000), this);
+    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(ask, ASK_TIMEOUT), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* call) {
-                QDBusPendingReply<QDBusVariant> reply = *call;
                 call->deleteLater();
                 asking_ = false;
-                if (icon_ || removed_) {
-                    return;
-                }
-                if (!reply.isError() && reply.value().variant().toBool()) {
-                    HostFound(TrayBackend::StatusNotifier);
-                } else if (XEmbedHostPresent()) {
-                    HostFound(TrayBackend::XEmbed);
-                }
+                Answered(HostRegistered(*call));
             });
+}
+
+void TrayIcon::Answered(bool statusNotifierHost) {
+    if (icon_ || removed_) {
+        return;
+    }
+    if (statusNotifierHost) {
+        HostFound(TrayBackend::StatusNotifier);
+    } else if (XEmbedHostPresent()) {
+        HostFound(TrayBackend::XEmbed);
+    }
 }
 
 void TrayIcon::HostFound(TrayBackend backend) {

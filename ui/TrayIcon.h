@@ -59,7 +59,8 @@ signals:
     void command(int id);           // ID_TRAY_OPEN, ID_TRAY_EXIT
 
 private:
-    void Poll();
+    void Poll(bool wait);
+    void Answered(bool statusNotifierHost);
     void HostFound(TrayBackend backend);
     void Apply();
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
