@@ -6,10 +6,13 @@ namespace linkpanel {
 
 void IdleThreads::Run(std::function<void()> work) {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (idle_ > 0) {
             --idle_;  // promised to this work, so the next one finds no thread and makes one
             queued_.push_back(std::move(work));
+            lock.unlock();
+            // Told after the lock is let go: woken under it, the thread would block on the
+            // lock at once, and wake a second time to take it.
             wake_.notify_one();
             return;
         }
