@@ -35,6 +35,7 @@ void OnDiscovery(std::uint32_t source) {
     Link().Update([&](LinkState& s) { s.routerAddress = DottedDecimal(source); });
     PushMainWindow();
     Link().Update([](LinkState& s) { s.routerFound = true; });
+    CurrentDesktop()->ResumePolls();
 }
 
 void OnRouterInfo(const RouterInfoReply& info) {

@@ -50,6 +50,10 @@ public:
     // Show the PPPoE no-response alert and return at once; call `dismissed` once the user
     // has dismissed it. The default shows nothing, so the alert is never answered.
     virtual void ShowPppoeAlert(AlertDismissal /*dismissed*/) {}
+    // The router has just been found (routerFound is already true): polls have work again.
+    // A desktop that stopped its poll timer while none was found, when its ticks did
+    // nothing, starts it again on the phase it had, so the polls come when they would have.
+    virtual void ResumePolls() {}
 };
 
 // The desktop that does nothing, used while no main window is set.

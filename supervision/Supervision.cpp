@@ -125,17 +125,17 @@ void StartDiscovery() {
     Platform().StartThread([] { DiscoveryWorker(); });
 }
 
-void OnTimerEvent() {
+bool OnTimerEvent() {
     const bool found = Link().Update([](LinkState& s) {
         if (s.routerFound) {
             s.statusReceived = false;
         }
         return s.routerFound;
     });
-    if (!found) {
-        return;
+    if (found) {
+        Platform().StartThread([] { StatusCheckWorker(); });
     }
-    Platform().StartThread([] { StatusCheckWorker(); });
+    return found;
 }
 
 CheckOutcome JudgeCheck(bool statusReceived, int missCount) {

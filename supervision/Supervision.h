@@ -17,8 +17,9 @@ void StartDiscovery();
 
 // The poll, called on every timer event of the main window, whichever timer fired:
 // when routerFound is true it clears statusReceived and starts the status check worker on a
-// thread of its own. It never blocks its caller.
-void OnTimerEvent();
+// thread of its own. It never blocks its caller. Returns routerFound: false means the tick
+// did nothing, and the ticks to come will do nothing until the desktop's ResumePolls.
+bool OnTimerEvent();
 
 struct CheckOutcome {
     int missCount;  // after this check

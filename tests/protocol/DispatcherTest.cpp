@@ -35,6 +35,10 @@ public:
     }
     void UpdateTrayIcon(const std::string&, TrayPicture) override { events.push_back("tray"); }
     void PushSettingsDialog(const SettingsFields&) override { events.push_back("settings"); }
+    // Polls resumed must find the router already found, or the next tick would do nothing.
+    void ResumePolls() override {
+        events.push_back(Link().Snapshot().routerFound ? "resume" : "resume-not-found");
+    }
     void ShowPppoeAlert(AlertDismissal dismissed) override {
         events.push_back("alert");
         ++alerts;
@@ -245,7 +249,7 @@ TEST_F(DispatcherTest, UnansweredPppoeAlertRestartsNoRouter) {
 
 TEST_F(DispatcherTest, DiscoveryStepsInOrderAndOnlyOnce) {
     dispatcher.Handle(Reply{OP_DISCOVER, DiscoveryReply{}}, InetAddr("192.168.2.1"));
-    EXPECT_EQ(desktop.events, (std::vector<std::string>{"pc+", "tray", "main"}));
+    EXPECT_EQ(desktop.events, (std::vector<std::string>{"pc+", "tray", "main", "resume"}));
     LinkState s = Link().Snapshot();
     EXPECT_TRUE(s.routerFound);
     EXPECT_EQ(s.routerAddress, "192.168.2.1");

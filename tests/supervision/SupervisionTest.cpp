@@ -234,7 +234,7 @@ TEST_F(Supervision, PollsDeclareALossAfterTwoSilentChecksAndOneAfterAnEarlierLos
                 continue;
             }
             ASSERT_TRUE(Link().Snapshot().routerFound);
-            OnTimerEvent();
+            EXPECT_TRUE(OnTimerEvent());
             // The timer's thread only starts the worker; the worker sends, then checks.
             ASSERT_EQ(events, (std::vector<std::string>{"thread"}));
             EXPECT_FALSE(Link().Snapshot().statusReceived);
@@ -296,7 +296,7 @@ TEST_F(Supervision, ALossResetsTheTrayTextsAndKeepsTheRouterInformation) {
 
 TEST_F(Supervision, TimerEventsDoNothingWhileSearching) {
     Link().Update([](LinkState& s) { s.statusReceived = true; });
-    OnTimerEvent();
+    EXPECT_FALSE(OnTimerEvent());  // the desktop may let its ticks stop until polls resume
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(Link().Snapshot().statusReceived);
 }

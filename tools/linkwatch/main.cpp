@@ -5,6 +5,7 @@
 // this machine's own addresses: run it only inside a private network namespace.
 #include <time.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -62,6 +63,22 @@ public:
         Print("pppoe-alert", "dismissed");
         dismissed();
     }
+    void ResumePolls() override {
+        std::lock_guard lock(resumeMutex_);
+        resumed_ = true;
+        resume_.notify_one();
+    }
+
+    // Forgets earlier finds; call before the tick that may find the router not found.
+    void ArmResume() {
+        std::lock_guard lock(resumeMutex_);
+        resumed_ = false;
+    }
+    // Until ResumePolls since the last ArmResume.
+    void WaitForResume() {
+        std::unique_lock lock(resumeMutex_);
+        resume_.wait(lock, [this] { return resumed_; });
+    }
 
     void Print(const char* operation, const std::string& details) {
         timespec now{};
@@ -74,6 +91,9 @@ public:
 
 private:
     std::mutex mutex_;
+    std::mutex resumeMutex_;
+    std::condition_variable resume_;
+    bool resumed_ = false;
 };
 
 }  // namespace
@@ -103,6 +123,12 @@ int main(int argc, char** argv) {
     for (;;) {
         next += POLL_PERIOD;
         std::this_thread::sleep_until(next);
-        OnTimerEvent();
+        desktop.ArmResume();
+        if (!OnTimerEvent()) {
+            // The ticks while searching do nothing: sleep through them until the router is
+            // found, then go on from the last tick that would have come, on the same phase.
+            desktop.WaitForResume();
+            next += (std::chrono::steady_clock::now() - next) / POLL_PERIOD * POLL_PERIOD;
+        }
     }
 }
