@@ -4,11 +4,14 @@
 #include "app/CLinkPanelApp.h"
 #include "ui/FontConfiguration.h"
 #include "ui/Process.h"
+#include "ui/TrayIcon.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // Needed only once the main window is placed, after the tray icon is added.
     linkpanel::LoadFontConfigurationAhead();
+    // Answered while the main window is made, before the tray icon is added.
+    linkpanel::AskTrayHostAhead();
     application.setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
     application.setQuitOnLastWindowClosed(false);
     linkpanel::CLinkPanelApp app;

@@ -13,7 +13,9 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "res/Pictures.h"
 #include "res/Templates.h"
@@ -68,6 +70,20 @@ bool XEmbedHostPresent() {
     return owned;
 }
 
+// Whether the StatusNotifier watcher has a host, asked without waiting.
+QDBusPendingCall Ask(QDBusConnection& bus) {
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    ask << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("IsStatusNotifierHostRegistered");
+    ask.setAutoStartService(false);
+    return bus.asyncCall(ask, ASK_TIMEOUT);
+}
+
+// Set by AskTrayHostAhead, taken by the first Add; window thread only.
+std::optional<QDBusPendingCall> askedAhead;
+
 // The watcher's answer: true only when it says a host is registered; an error (no watcher,
 // or none within the time allowed) counts as no host.
 bool HostRegistered(const QDBusPendingReply<QDBusVariant>& reply) {
@@ -85,6 +101,13 @@ void SyncWithXServer() {
 }
 
 }  // namespace
+
+void AskTrayHostAhead() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && !askedAhead) {
+        askedAhead = Ask(bus);
+    }
+}
 
 int MouseMessageFor(QSystemTrayIcon::ActivationReason reason, TrayBackend backend) {
     switch (reason) {
@@ -140,7 +163,7 @@ void TrayIcon::Add(const QString& initialTip) {
     watch_->start();
     // The first answer is waited for: Add comes before the window is first shown, and an
     // answer taken from the event loop would come only after the window's first paint, the
-    // icon with it. One round trip to the bus, as Qt's own check then makes anyway.
+    // icon with it.
     Poll(true);
 }
 
@@ -186,19 +209,16 @@ void TrayIcon::Poll(bool wait) {
         }
         return;
     }
-    QDBusMessage ask = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    ask << QStringLiteral("org.kde.StatusNotifierWatcher")
-        << QStringLiteral("IsStatusNotifierHostRegistered");
-    ask.setAutoStartService(false);
     if (wait) {
-        Answered(HostRegistered(bus.call(ask, QDBus::Block, ASK_TIMEOUT)));
+        // The question asked ahead, if any, has had the window's making to be answered.
+        QDBusPendingCall call = askedAhead ? *std::exchange(askedAhead, std::nullopt) : Ask(bus);
+        call.waitForFinished();
+        Answered(HostRegistered(call));
         return;
     }
     // Later questions, once a second while no host is there, leave the window's thread free.
     asking_ = true;
-    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(ask, ASK_TIMEOUT), this);
+    auto* pending = new QDBusPendingCallWatcher(Ask(bus), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* call) {
                 call->deleteLater();

@@ -32,6 +32,11 @@ enum class TrayBackend {
 // opens. A StatusNotifier host never delivers DoubleClick: its activation (Trigger) opens.
 int MouseMessageFor(QSystemTrayIcon::ActivationReason reason, TrayBackend backend);
 
+// Asks the session bus, without waiting, whether a StatusNotifier host is there; the first
+// TrayIcon::Add takes the answer. Asked at start, before the windows are made, the round trip
+// runs while they are. Window thread only.
+void AskTrayHostAhead();
+
 // Every member is called on the window thread.
 class TrayIcon : public QObject {
     Q_OBJECT
