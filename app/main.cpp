@@ -5,9 +5,12 @@
 #include "ui/FontConfiguration.h"
 #include "ui/Process.h"
 #include "ui/TrayIcon.h"
+#include "ui/WaylandFrames.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Before the first window, at which Qt decides who draws its frame.
+    linkpanel::PreferCompositorFrames();
     // Needed only once the main window is placed, after the tray icon is added.
     linkpanel::LoadFontConfigurationAhead();
     // Answered while the main window is made, before the tray icon is added.
