@@ -28,6 +28,27 @@ for n in walk(json.load(sys.stdin)):
         print("focused" if n.get("focused") else "unfocused")'
 }
 
+# Our window's frame as sway has it: "normal", "pixel", "none", or "csd" (the program's own).
+window_border() {
+    sway_msg -t get_tree | "$PYTHON" -c '
+import json, sys
+def walk(n):
+    yield n
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        yield from walk(c)
+for n in walk(json.load(sys.stdin)):
+    if n.get("app_id") == "linkpanel" and n.get("name", "").startswith("Wavecastor"):
+        print(n.get("border", ""))'
+}
+# The monitor's process: the job itself once the bed and setpriv have exec'd it, or a child.
+linkpanel_pid() {
+    local c
+    for c in $LP_PID $(pgrep -P "$LP_PID" || true); do
+        [[ $(cat "/proc/$c/comm" 2>/dev/null) == linkpanel ]] && { echo "$c"; return; }
+    done
+    fail "no linkpanel process under $LP_PID"
+}
+
 in_wayland "$LINKPANEL" >"$WORK/linkpanel.log" 2>&1 &
 LP_PID=$!
 stop_at_end "$LP_PID"
@@ -44,6 +65,17 @@ sleep 1
 bus call "$SERVICE" "$ITEM_PATH" org.kde.StatusNotifierItem Activate ii 0 0
 until_true 5 "window back with the focus" eval '[[ $(window) == focused ]]'
 echo "ok: Activate brought the window back focused"
+
+# sway offers xdg-decoration, so it draws the frame ("csd" would be Qt's own), and no OpenGL
+# stack is loaded just to learn whether Qt could draw one itself.
+border=$(window_border)
+[[ -n $border && $border != csd ]] || fail "window frame: border '$border', not drawn by sway"
+echo "ok: sway draws the frame (border $border)"
+pid=$(linkpanel_pid)
+maps=/proc/$pid/maps
+grep -q libqwayland "$maps" || fail "the monitor is not on Qt's wayland platform"
+! grep -m 1 -E 'libEGL_mesa|swrast_dri' "$maps" || fail "an OpenGL stack is loaded"
+echo "ok: no EGL or software renderer loaded"
 [[ -n ${SHOTS:-} ]] && in_wayland grim "$SHOTS/sway-window.png" && echo "screenshot: $SHOTS/sway-window.png"
 
 click_exported_menu Exit
