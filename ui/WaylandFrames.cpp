@@ -1,90 +1,122 @@
 #include "ui/WaylandFrames.h"
 
-#include <dlfcn.h>
 #include <wayland-client.h>
 
 #include <QGuiApplication>
-#include <algorithm>
+#include <string_view>
+
+#include "xdg-decoration-unstable-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"
 
 namespace linkpanel {
 namespace {
 
-constexpr char DECORATION_MANAGER[] = "zxdg_decoration_manager_v1";
 constexpr char DISABLE_DECORATION[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+// The compositor sends the first configure after the surface's first commit, when its event
+// loop next goes idle: one round trip may come back before it.
+constexpr int CONFIGURE_ROUND_TRIPS = 4;
 
-// The calls of libwayland-client made here, found in the copy that Qt's wayland platform has
-// loaded already: linking the library would load it, and libffi with it, on X11 as well.
-struct WaylandClient {
-    decltype(&wl_display_connect) connect = nullptr;
-    decltype(&wl_display_roundtrip) roundtrip = nullptr;
-    decltype(&wl_display_disconnect) disconnect = nullptr;
-    decltype(&wl_proxy_marshal_constructor) marshalConstructor = nullptr;
-    decltype(&wl_proxy_add_listener) addListener = nullptr;
-    decltype(&wl_proxy_destroy) destroy = nullptr;
-    const wl_interface* registryInterface = nullptr;
-
-    explicit WaylandClient(void* library) {
-        Find(library, "wl_display_connect", connect);
-        Find(library, "wl_display_roundtrip", roundtrip);
-        Find(library, "wl_display_disconnect", disconnect);
-        Find(library, "wl_proxy_marshal_constructor", marshalConstructor);
-        Find(library, "wl_proxy_add_listener", addListener);
-        Find(library, "wl_proxy_destroy", destroy);
-        Find(library, "wl_registry_interface", registryInterface);
-    }
-    bool Complete() const {
-        return connect && roundtrip && disconnect && marshalConstructor && addListener && destroy &&
-               registryInterface;
-    }
-
-private:
-    template <typename T>
-    static void Find(void* library, const char* name, T& symbol) {
-        symbol = reinterpret_cast<T>(dlsym(library, name));
-    }
+struct Probe {
+    wl_compositor* compositor = nullptr;
+    xdg_wm_base* shell = nullptr;
+    zxdg_decoration_manager_v1* decorations = nullptr;
+    std::optional<uint32_t> mode;  // of the decoration, as the compositor configured it
+    bool configured = false;       // the surface's first configure, which ends the sequence
 };
 
-void OnGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-    static_cast<std::vector<std::string>*>(data)->emplace_back(interface);
+void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
+    auto& probe = *static_cast<Probe*>(data);
+    const std::string_view offered(interface);
+    // Version 1 of each: the requests and events used here are all there.
+    if (offered == wl_compositor_interface.name) {
+        probe.compositor = static_cast<wl_compositor*>(
+            wl_registry_bind(registry, name, &wl_compositor_interface, 1));
+    } else if (offered == xdg_wm_base_interface.name) {
+        probe.shell =
+            static_cast<xdg_wm_base*>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
+    } else if (offered == zxdg_decoration_manager_v1_interface.name) {
+        probe.decorations = static_cast<zxdg_decoration_manager_v1*>(
+            wl_registry_bind(registry, name, &zxdg_decoration_manager_v1_interface, 1));
+    }
 }
-void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
-// Not const: the library takes it as a mutable table, though it never writes to it.
-wl_registry_listener registryListener{OnGlobal, OnGlobalRemove};
 
-// The interfaces the compositor offers, after one round trip; none when it cannot be
-// reached. The compositor is the one Qt has just connected to (WAYLAND_DISPLAY).
-std::vector<std::string> CompositorGlobals() {
-    std::vector<std::string> globals;
-    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (library == nullptr) {
-        return globals;
+// The decoration mode the compositor gives a toplevel that leaves the choice to it, as Qt
+// does with unset_mode for a window with a frame. The toplevel is committed without a
+// buffer, so it is never mapped, and is gone before the compositor's configure is answered.
+std::optional<uint32_t> AskDecorationMode(wl_display* display, Probe& probe) {
+    xdg_wm_base_listener shellListener{};
+    shellListener.ping = [](void*, xdg_wm_base* shell, uint32_t serial) {
+        xdg_wm_base_pong(shell, serial);
+    };
+    xdg_surface_listener surfaceListener{};
+    surfaceListener.configure = [](void* data, xdg_surface*, uint32_t) {
+        static_cast<Probe*>(data)->configured = true;
+    };
+    xdg_toplevel_listener toplevelListener{};
+    toplevelListener.configure = [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {};
+    toplevelListener.close = [](void*, xdg_toplevel*) {};
+    zxdg_toplevel_decoration_v1_listener decorationListener{};
+    decorationListener.configure = [](void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
+        static_cast<Probe*>(data)->mode = mode;
+    };
+
+    xdg_wm_base_add_listener(probe.shell, &shellListener, &probe);
+    wl_surface* surface = wl_compositor_create_surface(probe.compositor);
+    xdg_surface* shellSurface = xdg_wm_base_get_xdg_surface(probe.shell, surface);
+    xdg_surface_add_listener(shellSurface, &surfaceListener, &probe);
+    xdg_toplevel* toplevel = xdg_surface_get_toplevel(shellSurface);
+    xdg_toplevel_add_listener(toplevel, &toplevelListener, &probe);
+    zxdg_toplevel_decoration_v1* decoration =
+        zxdg_decoration_manager_v1_get_toplevel_decoration(probe.decorations, toplevel);
+    zxdg_toplevel_decoration_v1_add_listener(decoration, &decorationListener, &probe);
+    zxdg_toplevel_decoration_v1_unset_mode(decoration);
+    wl_surface_commit(surface);
+    bool failed = false;
+    for (int i = 0; i < CONFIGURE_ROUND_TRIPS && !probe.configured && !failed; ++i) {
+        failed = wl_display_roundtrip(display) < 0;
     }
-    const WaylandClient wl(library);
-    wl_display* display = wl.Complete() ? wl.connect(nullptr) : nullptr;
-    if (display != nullptr) {
-        // What wl_display_get_registry and wl_registry_add_listener do inline.
-        wl_proxy* registry =
-            wl.marshalConstructor(reinterpret_cast<wl_proxy*>(display), WL_DISPLAY_GET_REGISTRY,
-                                  wl.registryInterface, nullptr);
-        if (registry != nullptr) {
-            wl.addListener(registry, reinterpret_cast<void (**)(void)>(&registryListener),
-                           &globals);
-            if (wl.roundtrip(display) < 0) {
-                globals.clear();
-            }
-            wl.destroy(registry);
-        }
-        wl.disconnect(display);
+    zxdg_toplevel_decoration_v1_destroy(decoration);
+    xdg_toplevel_destroy(toplevel);
+    xdg_surface_destroy(shellSurface);
+    wl_surface_destroy(surface);
+    // A mode without the configure that completes it is not the compositor's last word.
+    return probe.configured && !failed ? probe.mode : std::nullopt;
+}
+
+// The compositor is the one Qt has just connected to (WAYLAND_DISPLAY). Nothing when it
+// cannot be reached or does not offer xdg-decoration.
+std::optional<uint32_t> CompositorDecorationMode() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) {
+        return std::nullopt;
     }
-    dlclose(library);
-    return globals;
+    Probe probe;
+    wl_registry* registry = wl_display_get_registry(display);
+    const wl_registry_listener registryListener{OnGlobal, [](void*, wl_registry*, uint32_t) {}};
+    wl_registry_add_listener(registry, &registryListener, &probe);
+    std::optional<uint32_t> mode;
+    if (wl_display_roundtrip(display) >= 0 && probe.compositor && probe.shell &&
+        probe.decorations) {
+        mode = AskDecorationMode(display, probe);
+    }
+    if (probe.decorations != nullptr) {
+        zxdg_decoration_manager_v1_destroy(probe.decorations);
+    }
+    if (probe.shell != nullptr) {
+        xdg_wm_base_destroy(probe.shell);
+    }
+    if (probe.compositor != nullptr) {
+        wl_compositor_destroy(probe.compositor);
+    }
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return mode;
 }
 
 }  // namespace
 
-bool LeaveFramesToCompositor(const std::vector<std::string>& globals, bool userChose) {
-    return !userChose &&
-           std::find(globals.begin(), globals.end(), DECORATION_MANAGER) != globals.end();
+bool LeaveFramesToCompositor(std::optional<uint32_t> decorationMode, bool userChose) {
+    return !userChose && decorationMode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE;
 }
 
 void PreferCompositorFrames() {
@@ -94,8 +126,7 @@ void PreferCompositorFrames() {
     }
     const bool userChose = qEnvironmentVariableIsSet(DISABLE_DECORATION);
     // The user's own setting needs no round trip.
-    if (LeaveFramesToCompositor(userChose ? std::vector<std::string>{} : CompositorGlobals(),
-                                userChose)) {
+    if (LeaveFramesToCompositor(userChose ? std::nullopt : CompositorDecorationMode(), userChose)) {
         qputenv(DISABLE_DECORATION, "1");
     }
 }
