@@ -66,8 +66,8 @@ bus call "$SERVICE" "$ITEM_PATH" org.kde.StatusNotifierItem Activate ii 0 0
 until_true 5 "window back with the focus" eval '[[ $(window) == focused ]]'
 echo "ok: Activate brought the window back focused"
 
-# sway offers xdg-decoration, so it draws the frame ("csd" would be Qt's own), and no OpenGL
-# stack is loaded just to learn whether Qt could draw one itself.
+# sway draws the frames of windows that leave the choice to it: the frame is sway's ("csd"
+# would be Qt's own), and no OpenGL stack is loaded just to learn whether Qt could draw one.
 border=$(window_border)
 [[ -n $border && $border != csd ]] || fail "window frame: border '$border', not drawn by sway"
 echo "ok: sway draws the frame (border $border)"
