@@ -44,21 +44,34 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
 // does with unset_mode for a window with a frame. The toplevel is committed without a
 // buffer, so it is never mapped, and is gone before the compositor's configure is answered.
 std::optional<uint32_t> AskDecorationMode(wl_display* display, Probe& probe) {
-    xdg_wm_base_listener shellListener{};
-    shellListener.ping = [](void*, xdg_wm_base* shell, uint32_t serial) {
-        xdg_wm_base_pong(shell, serial);
-    };
-    xdg_surface_listener surfaceListener{};
-    surfaceListener.configure = [](void* data, xdg_surface*, uint32_t) {
-        static_cast<Probe*>(data)->configured = true;
-    };
-    xdg_toplevel_listener toplevelListener{};
-    toplevelListener.configure = [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {};
-    toplevelListener.close = [](void*, xdg_toplevel*) {};
-    zxdg_toplevel_decoration_v1_listener decorationListener{};
-    decorationListener.configure = [](void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
-        static_cast<Probe*>(data)->mode = mode;
-    };
+    // Static: the shell's listener outlives this call, until the caller lets the shell go.
+    static const xdg_wm_base_listener shellListener = [] {
+        xdg_wm_base_listener listener{};
+        listener.ping = [](void*, xdg_wm_base* shell, uint32_t serial) {
+            xdg_wm_base_pong(shell, serial);
+        };
+        return listener;
+    }();
+    static const xdg_surface_listener surfaceListener = [] {
+        xdg_surface_listener listener{};
+        listener.configure = [](void* data, xdg_surface*, uint32_t) {
+            static_cast<Probe*>(data)->configured = true;
+        };
+        return listener;
+    }();
+    static const xdg_toplevel_listener toplevelListener = [] {
+        xdg_toplevel_listener listener{};
+        listener.configure = [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {};
+        listener.close = [](void*, xdg_toplevel*) {};
+        return listener;
+    }();
+    static const zxdg_toplevel_decoration_v1_listener decorationListener = [] {
+        zxdg_toplevel_decoration_v1_listener listener{};
+        listener.configure = [](void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
+            static_cast<Probe*>(data)->mode = mode;
+        };
+        return listener;
+    }();
 
     xdg_wm_base_add_listener(probe.shell, &shellListener, &probe);
     wl_surface* surface = wl_compositor_create_surface(probe.compositor);
