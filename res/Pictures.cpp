@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 // The resources are compiled into this static library; a static library's resources must be
 // registered by hand, and a function-local static makes that happen once, on first use.
@@ -29,6 +31,22 @@ constexpr std::array ICON_IDS{128, 131, 132, 142, 145, 149, 160, 175};
 
 QString DrawingPath(int id) {
     return QStringLiteral(":/pictures/%1.svg").arg(id);
+}
+
+// A transparent picture of `size` device pixels with `draw` painted on it, antialiased.
+// Drawn on an image of its own that goes at once: a picture once painted on keeps its paint
+// engine and that engine's path buffers (several KiB) for as long as it lives, and these
+// pictures live as long as the program.
+template <typename Draw>
+QPixmap Rendered(QSize size, Draw draw) {
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+    }
+    return QPixmap::fromImage(std::as_const(canvas).copy());
 }
 
 // One drawing, parsed when it is first drawn: a window's icons are made with the window but
@@ -92,13 +110,9 @@ public:
         if (const auto found = rendered_.constFind(key); found != rendered_.constEnd()) {
             return *found;
         }
-        QPixmap pm(size);
-        pm.fill(Qt::transparent);
-        {
-            QPainter painter(&pm);
-            painter.setRenderHint(QPainter::Antialiasing);
+        QPixmap pm = Rendered(size, [&](QPainter& painter) {
             paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        }
+        });
         pm.setDevicePixelRatio(std::max<qreal>(scale, 1.0));
         rendered_.insert(key, pm);
         return pm;
@@ -149,13 +163,10 @@ QPixmap BitmapResource(int id) {
     if (QGuiApplication::primaryScreen()) {
         ratio = std::max<qreal>(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
     }
-    QPixmap pm((QSizeF(LOGO_WIDTH, LOGO_HEIGHT) * ratio).toSize());
-    pm.fill(Qt::transparent);
-    {
-        QPainter painter(&pm);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pm.size())));
-    }
+    const QSize size = (QSizeF(LOGO_WIDTH, LOGO_HEIGHT) * ratio).toSize();
+    QPixmap pm = Rendered(size, [&](QPainter& painter) {
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    });
     pm.setDevicePixelRatio(ratio);
     return pm;
 }
