@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <memory>
+
 namespace {
 
 // Before main, so before any thread exists: one heap for every thread. The workers
@@ -17,28 +19,32 @@ const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
 
 // The start's window, tray and font set-up are over by then.
 constexpr qint64 START_MS = 1000;
+// Later hand-backs, for what larger passing work freed since (the first replies' change of
+// tray picture, a dialog closed): each costs some tens of microseconds.
+constexpr qint64 AGAIN_MS = 30000;
 
 // Memory freed by the start (parsed configuration, first drawings) stays resident in the
-// middle of the heap until it is handed back. Done once, when the main thread next goes to
-// sleep after the start, inside a wake-up it has anyway.
-void ReturnStartMemory() {
+// middle of the heap until it is handed back. Done when the main thread is about to sleep,
+// inside a wake-up it has anyway, never in one of its own.
+void ReturnFreedMemory() {
     auto* dispatcher = QAbstractEventDispatcher::instance();
     if (dispatcher == nullptr) {
         return;
     }
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
-                                   [clock, connection] {
-                                       if (clock->elapsed() < START_MS) {
-                                           return;
-                                       }
-                                       QObject::disconnect(*connection);
-                                       malloc_trim(0);
-                                   });
+    auto next = std::make_shared<qint64>(START_MS);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                     [clock, next] {
+                         const qint64 now = clock->elapsed();
+                         if (now < *next) {
+                             return;
+                         }
+                         *next = now + AGAIN_MS;
+                         malloc_trim(0);
+                     });
 }
 
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(ReturnStartMemory)
+Q_COREAPP_STARTUP_FUNCTION(ReturnFreedMemory)
