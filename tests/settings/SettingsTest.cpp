@@ -471,7 +471,7 @@ TEST_F(SettingsTest, RouterTextsShowDecodedAndGoBackAsTheRoutersBytes) {
     for (const auto& row : rows) {
         Link().Update([&](LinkState& s) {
             s.networkName = row.ssid;
-            s.channel = "6";
+            s.channel.assign(1, '6');  // GCC 12 at -O2 misreads = "6" here (-Wrestrict)
         });
         SettingsFields pulled;
         Open([&] {
