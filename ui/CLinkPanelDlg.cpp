@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmapCache>
 #include <cerrno>
 #include <cstdlib>
 #include <thread>
@@ -225,7 +226,7 @@ void CLinkPanelDlg::RunStartup() {
     // The 200 ms count from the moment the window is on screen, not from before it is
     // first shown, so that it really is seen at start.
     hideOnShow_ = true;
-    pollTimer_.start(POLL_PERIOD);
+    StartPolls();
     // A QTimer has no failure to report: start() cannot fail once the event loop exists.
     // What is left is an id the event dispatcher did not hand out, seen as an inactive timer.
     if (!pollTimer_.isActive()) {
@@ -250,7 +251,30 @@ void CLinkPanelDlg::OnTimer(int id) {
         hideTimer_.stop();
         Withdraw();
     }
-    OnTimerEvent();
+    const bool polled = OnTimerEvent();
+    if (id != TIMER_POLL) {
+        return;
+    }
+    if (!polled) {
+        // While no router is found the ticks do nothing: none until ResumePolls.
+        pollTimer_.stop();
+    } else if (pollTimer_.interval() != POLL_PERIOD.count()) {
+        pollTimer_.setInterval(POLL_PERIOD);  // the first tick after a resume
+    }
+}
+
+void CLinkPanelDlg::StartPolls() {
+    pollStart_ = std::chrono::steady_clock::now();
+    pollTimer_.start(POLL_PERIOD);
+}
+
+void CLinkPanelDlg::ResumePolls() {
+    if (pollTimer_.isActive() || pollStart_ == std::chrono::steady_clock::time_point{}) {
+        return;
+    }
+    const auto sinceStart = std::chrono::steady_clock::now() - pollStart_;
+    pollTimer_.start(POLL_PERIOD - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       sinceStart % POLL_PERIOD));
 }
 
 // Into the tray while a host shows the icon. Without one (no panel yet, a desktop without a
@@ -262,6 +286,9 @@ void CLinkPanelDlg::Withdraw() {
     } else {
         showMinimized();
     }
+    // The style's pixmaps, cached for the window's painting, arm a 30 s flush timer; dropped
+    // with the window out of sight, they leave it nothing to wake for.
+    QPixmapCache::clear();
 }
 
 void CLinkPanelDlg::Open() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -57,6 +58,12 @@ public:
     void OnTips();
     void OnAbout();
     void OnTimer(int id);
+    // The poll timer's start, in the start-up sequence. A tick that finds no router stops it
+    // (the ticks to come would do nothing); ResumePolls, once the router is found, starts it
+    // again on the phase it had, so that the polls come when they would have.
+    void StartPolls();
+    void ResumePolls();
+    const QTimer& pollTimer() const { return pollTimer_; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -83,6 +90,7 @@ private:
     QIcon linkIcon_;  // icon 145, made when a link is first shown
     QTimer hideTimer_;
     QTimer pollTimer_;
+    std::chrono::steady_clock::time_point pollStart_;  // the poll timer's first start
 };
 
 }  // namespace linkpanel

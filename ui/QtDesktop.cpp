@@ -91,6 +91,11 @@ void QtDesktop::UpdateTrayIcon(const std::string& tip, TrayPicture picture) {
         Qt::QueuedConnection);
 }
 
+void QtDesktop::ResumePolls() {
+    QMetaObject::invokeMethod(
+        this, [this] { window_->ResumePolls(); }, Qt::QueuedConnection);
+}
+
 void QtDesktop::PushSettingsDialog(const SettingsFields& fields) {
     QMetaObject::invokeMethod(
         this,

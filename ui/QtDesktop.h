@@ -43,6 +43,7 @@ public:
     void UpdateTrayIcon(const std::string& tip, TrayPicture picture) override;
     void PushSettingsDialog(const SettingsFields& fields) override;
     void ShowPppoeAlert(AlertDismissal dismissed) override;
+    void ResumePolls() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

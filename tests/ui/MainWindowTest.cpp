@@ -293,6 +293,39 @@ TEST_F(MainWindow, TimerEventsRunThePollWhileTheRouterIsFound) {
     }
 }
 
+// While no router is found the poll ticks do nothing, so the first such tick stops the poll
+// timer; the find resumes it on its phase (within one period, never a fresh full one), and
+// the first tick after that goes back to the period. A resume while it runs changes nothing.
+TEST_F(MainWindow, PollTimerSleepsWhileSearchingAndResumesOnItsPhase) {
+    struct Quiet : SupervisionPlatform {
+        void SendCommandThenSleep(int, std::chrono::milliseconds) override {}
+        void StartThread(std::function<void()>) override {}
+    } platform;
+    SetSupervisionPlatform(&platform);
+    Window w;
+    w.dlg.StartPolls();
+    const QTimer& timer = w.dlg.pollTimer();
+    ASSERT_TRUE(timer.isActive());
+    w.dlg.ResumePolls();
+    EXPECT_EQ(timer.interval(), 6000);
+
+    w.dlg.OnTimer(TIMER_HIDE);  // the hide timer's tick leaves the poll timer alone
+    EXPECT_TRUE(timer.isActive());
+    w.dlg.OnTimer(TIMER_POLL);
+    EXPECT_FALSE(timer.isActive());
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Link().Update([](LinkState& s) { s.routerFound = true; });
+    w.dlg.ResumePolls();
+    ASSERT_TRUE(timer.isActive());
+    EXPECT_GT(timer.interval(), 0);
+    EXPECT_LE(timer.interval(), 6000 - 50);
+
+    w.dlg.OnTimer(TIMER_POLL);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 6000);
+}
+
 // The window manager owns the title-bar menu, so the About item is on the window's own
 // context menu, after a separator, and opens the About box: reached with the right button,
 // the Menu key (which the X platform delivers as a keyboard menu request, then as the key)
