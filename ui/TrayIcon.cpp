@@ -1,14 +1,15 @@
 #include "ui/TrayIcon.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -24,8 +25,11 @@ namespace linkpanel {
 namespace {
 
 // How long a question to the bus may take; a watcher that has not answered by then counts
-// as none, and the next poll asks again.
+// as none for now, and is asked again.
 constexpr int ASK_TIMEOUT = 1000;
+
+const QString WATCHER_SERVICE = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString WATCHER_PATH = QStringLiteral("/StatusNotifierWatcher");
 
 xcb_connection_t* XConnection() {
     if (!qGuiApp) {
@@ -35,33 +39,51 @@ xcb_connection_t* XConnection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// Whether an XEmbed tray manager owns the selection _NET_SYSTEM_TRAY_S<screen>. One round
-// trip to the X server (two the first time), cheap enough to ask once a second.
+// The screen of the display we were started on.
+int DefaultScreen() {
+    int screen = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (!xcb_parse_display(nullptr, &host, &display, &screen)) {
+        screen = 0;
+    }
+    std::free(host);
+    return screen;
+}
+
+xcb_atom_t AtomReply(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie) {
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t value = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(atom);
+    return value;
+}
+
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* c, const std::string& name) {
+    return xcb_intern_atom(c, 0, name.size(), name.c_str());
+}
+
+std::string TraySelectionName() {
+    return "_NET_SYSTEM_TRAY_S" + std::to_string(DefaultScreen());
+}
+
+// The selection an XEmbed tray manager owns, _NET_SYSTEM_TRAY_S<screen>; found once.
+xcb_atom_t traySelection = XCB_ATOM_NONE;
+
+// Whether an XEmbed tray manager owns the selection. One round trip to the X server (two
+// the first time).
 bool XEmbedHostPresent() {
     xcb_connection_t* c = XConnection();
     if (!c || xcb_connection_has_error(c)) {
         return false;
     }
-    static xcb_atom_t selection = XCB_ATOM_NONE;
-    if (selection == XCB_ATOM_NONE) {
-        int screen = 0;
-        char* host = nullptr;
-        int display = 0;
-        if (!xcb_parse_display(nullptr, &host, &display, &screen)) {
-            screen = 0;
-        }
-        std::free(host);
-        const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screen);
-        xcb_intern_atom_reply_t* atom =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, name.size(), name.c_str()), nullptr);
-        if (!atom) {
+    if (traySelection == XCB_ATOM_NONE) {
+        traySelection = AtomReply(c, AskAtom(c, TraySelectionName()));
+        if (traySelection == XCB_ATOM_NONE) {
             return false;
         }
-        selection = atom->atom;
-        std::free(atom);
     }
     xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, traySelection), nullptr);
     if (!owner) {
         return false;
     }
@@ -90,6 +112,12 @@ bool HostRegistered(const QDBusPendingReply<QDBusVariant>& reply) {
     return !reply.isError() && reply.value().variant().toBool();
 }
 
+// A watcher that is there but did not answer in time: its answer is still to be had.
+bool TimedOut(const QDBusPendingCall& call) {
+    const QDBusError::ErrorType type = call.error().type();
+    return type == QDBusError::NoReply || type == QDBusError::Timeout;
+}
+
 // Makes sure every request queued on Qt's X connection (the icon window's destruction) has
 // been carried out by the server before the process may end.
 void SyncWithXServer() {
@@ -101,6 +129,80 @@ void SyncWithXServer() {
 }
 
 }  // namespace
+
+// Hears an XEmbed tray manager that starts: it takes the selection and announces that with a
+// MANAGER client message to the root window, which reaches every client that selected
+// StructureNotify there. Lives on Qt's own X connection, so it costs no thread and no poll.
+class TrayIcon::ManagerListener : public QAbstractNativeEventFilter {
+public:
+    ManagerListener(xcb_connection_t* c, TrayIcon* tray) : tray_(tray) {
+        const std::string selectionName = TraySelectionName();
+        const int screenNumber = DefaultScreen();
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+            xcb_screen_next(&screens);
+        }
+        if (screens.rem == 0) {
+            return;
+        }
+        const xcb_window_t root = screens.data->root;
+        // All three questions go out before the first answer is read: one round trip.
+        const xcb_intern_atom_cookie_t manager = AskAtom(c, "MANAGER");
+        const xcb_intern_atom_cookie_t selection = traySelection == XCB_ATOM_NONE
+                                                       ? AskAtom(c, selectionName)
+                                                       : xcb_intern_atom_cookie_t{0};
+        const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(c, root);
+        manager_ = AtomReply(c, manager);
+        if (traySelection == XCB_ATOM_NONE) {
+            traySelection = AtomReply(c, selection);
+        }
+        xcb_get_window_attributes_reply_t* reply =
+            xcb_get_window_attributes_reply(c, attributes, nullptr);
+        // The mask is per client: add to what Qt's connection selects on the root, never
+        // take anything of it away.
+        if (reply && !(reply->your_event_mask & XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+            const uint32_t mask = reply->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(c);
+        }
+        std::free(reply);
+        if (manager_ != XCB_ATOM_NONE && traySelection != XCB_ATOM_NONE) {
+            qGuiApp->installNativeEventFilter(this);
+            installed_ = true;
+        }
+    }
+    ~ManagerListener() override {
+        if (installed_ && qGuiApp) {
+            qGuiApp->removeNativeEventFilter(this);
+        }
+    }
+    ManagerListener(const ManagerListener&) = delete;
+    ManagerListener& operator=(const ManagerListener&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
+            return false;
+        }
+        const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (client->format == 32 && client->type == manager_ &&
+            client->data.data32[1] == traySelection) {
+            // Not from inside Qt's event dispatch: the icon made on the answer talks to the
+            // X server itself, and Qt's tray code must first see the same message.
+            QMetaObject::invokeMethod(
+                tray_, [tray = tray_] { tray->LookForHost(false); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    TrayIcon* tray_;
+    xcb_atom_t manager_ = XCB_ATOM_NONE;
+    bool installed_ = false;
+};
 
 void AskTrayHostAhead() {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -135,13 +237,11 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent), menu_(std::make_unique<QM
         QAction* action = menu_->addAction(QString::fromLatin1(item.text));
         connect(action, &QAction::triggered, this, [this, id] { emit command(id); });
     }
-    watch_ = new QTimer(this);
-    watch_->setInterval(1000);
-    connect(watch_, &QTimer::timeout, this, [this] { Poll(false); });
 }
 
 // The icon goes before the menu it shows.
 TrayIcon::~TrayIcon() {
+    StopListening();
     delete icon_;
 }
 
@@ -160,11 +260,17 @@ void TrayIcon::Add(const QString& initialTip) {
     added_ = true;
     picture_ = TrayPicture::NotConnected;
     tip_ = initialTip;
-    watch_->start();
     // The first answer is waited for: Add comes before the window is first shown, and an
     // answer taken from the event loop would come only after the window's first paint, the
     // icon with it.
-    Poll(true);
+    LookForHost(true);
+    if (!icon_) {
+        // No host yet: from now on the program is told when one comes, and asks once more,
+        // for one that came after that answer. Nothing of this delays an icon whose host
+        // is already there.
+        Listen();
+        LookForHost(false);
+    }
 }
 
 void TrayIcon::Modify(TrayPicture picture, const QString& tip) {
@@ -183,7 +289,7 @@ void TrayIcon::Remove() {
         return;
     }
     removed_ = true;
-    watch_->stop();
+    StopListening();
     if (!icon_) {
         return;
     }
@@ -193,10 +299,53 @@ void TrayIcon::Remove() {
     SyncWithXServer();
 }
 
+void TrayIcon::Listen() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        // A watcher that comes (or changes hands) may bring its host along; one that is
+        // there without a host says when its host registers.
+        busWatch_ = new QDBusServiceWatcher(WATCHER_SERVICE, bus,
+                                            QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(busWatch_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this](const QString&, const QString&, const QString& newOwner) {
+                    if (!newOwner.isEmpty()) {
+                        LookForHost(false);
+                    }
+                });
+        // From any sender: naming the watcher would cost a blocking look-up of its owner,
+        // and a stray signal costs one question.
+        bus.connect(QString(), WATCHER_PATH, WATCHER_SERVICE,
+                    QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(OnHostRegistered()));
+    }
+    if (xcb_connection_t* c = XConnection(); c && !xcb_connection_has_error(c)) {
+        managers_ = std::make_unique<ManagerListener>(c, this);
+    }
+}
+
+void TrayIcon::StopListening() {
+    managers_.reset();
+    if (!busWatch_) {
+        return;
+    }
+    delete busWatch_;
+    busWatch_ = nullptr;
+    QDBusConnection::sessionBus().disconnect(QString(), WATCHER_PATH, WATCHER_SERVICE,
+                                             QStringLiteral("StatusNotifierHostRegistered"), this,
+                                             SLOT(OnHostRegistered()));
+}
+
+void TrayIcon::OnHostRegistered() {
+    LookForHost(false);
+}
+
 // Qt chooses its tray backend once per process, at the first tray call, so that call waits
 // until a host is there. A StatusNotifier host is preferred, as Qt itself does.
-void TrayIcon::Poll(bool wait) {
-    if (icon_ || removed_ || !added_ || asking_) {
+void TrayIcon::LookForHost(bool wait) {
+    if (icon_ || removed_ || !added_) {
+        return;
+    }
+    if (asking_) {
+        askAgain_ = true;
         return;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -216,14 +365,19 @@ void TrayIcon::Poll(bool wait) {
         Answered(HostRegistered(call));
         return;
     }
-    // Later questions, once a second while no host is there, leave the window's thread free.
+    // Later questions, each on news of a host, leave the window's thread free.
     asking_ = true;
+    askAgain_ = false;
     auto* pending = new QDBusPendingCallWatcher(Ask(bus), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* call) {
                 call->deleteLater();
                 asking_ = false;
                 Answered(HostRegistered(*call));
+                // A watcher too slow to answer is still there to be asked.
+                if (askAgain_ || TimedOut(*call)) {
+                    LookForHost(false);
+                }
             });
 }
 
@@ -239,7 +393,7 @@ void TrayIcon::Answered(bool statusNotifierHost) {
 }
 
 void TrayIcon::HostFound(TrayBackend backend) {
-    watch_->stop();
+    StopListening();
     backend_ = backend;
     icon_ = new QSystemTrayIcon(this);
     icon_->setContextMenu(menu_.get());

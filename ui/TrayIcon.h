@@ -13,8 +13,8 @@
 #include "state/Desktop.h"
 #include "state/Tooltip.h"
 
+class QDBusServiceWatcher;
 class QMenu;
-class QTimer;
 
 namespace linkpanel {
 
@@ -63,8 +63,16 @@ signals:
     void notify(int mouseMessage);  // MOUSE_LEFT_DOUBLE_CLICK opens, MOUSE_RIGHT_DOWN: menu
     void command(int id);           // ID_TRAY_OPEN, ID_TRAY_EXIT
 
+private slots:
+    // The StatusNotifier watcher's signal that a host has registered with it.
+    void OnHostRegistered();
+
 private:
-    void Poll(bool wait);
+    class ManagerListener;
+
+    void Listen();
+    void StopListening();
+    void LookForHost(bool wait);
     void Answered(bool statusNotifierHost);
     void HostFound(TrayBackend backend);
     void Apply();
@@ -72,7 +80,10 @@ private:
 
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* icon_ = nullptr;  // created only once a host exists
-    QTimer* watch_ = nullptr;
+    // While no host is there: told when a StatusNotifier watcher or its host comes, and when
+    // an XEmbed tray manager announces itself; nothing is asked in between.
+    QDBusServiceWatcher* busWatch_ = nullptr;
+    std::unique_ptr<ManagerListener> managers_;
     TrayBackend backend_ = TrayBackend::XEmbed;
     TrayPicture picture_ = TrayPicture::NotConnected;
     QString tip_;
@@ -83,7 +94,8 @@ private:
     std::map<TrayPicture, QIcon> icons_;  // each picture made once, with its renderings
     bool added_ = false;
     bool removed_ = false;
-    bool asking_ = false;  // a D-Bus question about the watcher is on its way
+    bool asking_ = false;    // a D-Bus question about the watcher is on its way
+    bool askAgain_ = false;  // something changed while it was: its answer may be stale
 };
 
 }  // namespace linkpanel
