@@ -1,6 +1,8 @@
 // A stand-in StatusNotifier watcher with one host, for the D-Bus tray test: it owns
 // org.kde.StatusNotifierWatcher on the session bus, reports a registered host, prints each
-// item that registers, and then activates it as a host does on a click.
+// item that registers, and then activates it as a host does on a click. With
+// "--host-after MS" it first has no host, as a watcher started ahead of its host does, and
+// MS later says that one registered, with the watcher's signal.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -18,7 +20,7 @@ class FakeWatcher : public QObject {
     Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
 
 public:
-    bool hostRegistered() const { return true; }
+    bool hostRegistered() const { return host_; }
     int protocolVersion() const { return 0; }
     QStringList items() const { return items_; }
 
@@ -45,13 +47,33 @@ public slots:
     }
     void RegisterStatusNotifierHost(const QString&) {}
 
+public:
+    // No host until MS from now, then one, announced with the watcher's signal.
+    void HostAfter(int ms) {
+        host_ = false;
+        QTimer::singleShot(ms, this, [this] {
+            host_ = true;
+            QDBusConnection::sessionBus().send(
+                QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"),
+                                           QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                           QStringLiteral("StatusNotifierHostRegistered")));
+            std::printf("host registered\n");
+            std::fflush(stdout);
+        });
+    }
+
 private:
     QStringList items_;
+    bool host_ = true;
 };
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     FakeWatcher watcher;
+    const QStringList args = app.arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--host-after")); at > 0) {
+        watcher.HostAfter(args.value(at + 1).toInt());
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
