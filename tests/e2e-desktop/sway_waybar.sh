@@ -15,8 +15,9 @@ start_bed_and_sim
 SESSION_HOME=$WORK/session
 start_sway
 
-# Our window in sway's tree: "focused" or "unfocused" while mapped, nothing otherwise.
-window() {
+# our_window EXPR: EXPR, Python over sway's node n, for our window in sway's tree while it
+# is mapped; nothing otherwise.
+our_window() {
     sway_msg -t get_tree | "$PYTHON" -c '
 import json, sys
 def walk(n):
@@ -25,21 +26,12 @@ def walk(n):
         yield from walk(c)
 for n in walk(json.load(sys.stdin)):
     if n.get("app_id") == "linkpanel" and n.get("name", "").startswith("Wavecastor"):
-        print("focused" if n.get("focused") else "unfocused")'
+        print(eval(sys.argv[1]))' "$1"
 }
-
-# Our window's frame as sway has it: "normal", "pixel", "none", or "csd" (the program's own).
-window_border() {
-    sway_msg -t get_tree | "$PYTHON" -c '
-import json, sys
-def walk(n):
-    yield n
-    for c in n.get("nodes", []) + n.get("floating_nodes", []):
-        yield from walk(c)
-for n in walk(json.load(sys.stdin)):
-    if n.get("app_id") == "linkpanel" and n.get("name", "").startswith("Wavecastor"):
-        print(n.get("border", ""))'
-}
+# "focused" or "unfocused" while mapped.
+window() { our_window '"focused" if n.get("focused") else "unfocused"'; }
+# Its frame as sway has it: "normal", "pixel", "none", or "csd" (the program's own).
+window_border() { our_window 'n.get("border", "")'; }
 # The monitor's process: the job itself once the bed and setpriv have exec'd it, or a child.
 linkpanel_pid() {
     local c
