@@ -4,13 +4,7 @@
 # its window thread does not wake to ask. A host that then starts still gets the icon.
 . "$(dirname "$0")/lib.sh"
 need_tools wmctrl
-start_bed_and_sim
-start_x
-start_wm
-start_bus
-start_linkpanel
-until_true 10 "main window" main_window_shown
-until_true 5 "window minimised without a tray" main_window_hidden
+start_before_tray
 
 # The program's own pid (LP_PID may be a shell around it) and its window thread's count of
 # voluntary context switches: each is a sleep it woke from.

@@ -22,6 +22,18 @@ start_desktop() {
     start_tray
 }
 
+# start_before_tray: the monitor on a desktop with a window manager and a session bus but no
+# tray host yet; returns once its window has shown and then been minimised for want of one.
+start_before_tray() {
+    start_bed_and_sim
+    start_x
+    start_wm
+    start_bus
+    start_linkpanel
+    until_true 10 "main window" main_window_shown
+    until_true 5 "window minimised without a tray" main_window_hidden
+}
+
 # start_linkpanel [NAME]: starts a copy; its pid in LP_PID, output in NAME.log.
 start_linkpanel() {
     local log=${1:-linkpanel}

@@ -4,13 +4,7 @@
 # host never delivers a double-click). Until the host comes, the window is minimised. The
 # watcher comes first, its host 1.5 s later: the program hears of both, it does not poll.
 . "$(dirname "$0")/lib.sh"
-start_bed_and_sim
-start_x
-start_wm
-start_bus
-start_linkpanel
-until_true 10 "main window" main_window_shown
-until_true 5 "hidden main window" main_window_hidden
+start_before_tray
 sleep 1.5
 in_session "$FAKE_WATCHER" --host-after 1500 >"$WORK/watcher.log" 2>&1 &
 stop_at_end $!
