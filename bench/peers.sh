@@ -4,12 +4,20 @@
 # idle, without retrying. The bench measures them that way; nothing here may start a
 # NetworkManager on this machine.
 
-# install_peers: their Debian packages (and Qt 5's Wayland platform for nm-tray on sway).
+# install_peers: their Debian packages (and Qt 5's Wayland platform for nm-tray on sway),
+# on a machine where no NetworkManager runs.
 # network-manager comes with them as a dependency: its services are kept from starting now
 # (policy-rc.d) and at any later boot (disabled and masked).
 PEER_PACKAGES=(nm-tray network-manager-gnome qtwayland5)
+no_network_manager() {
+    if pgrep -x NetworkManager >/dev/null; then
+        echo "bench: a NetworkManager runs on this machine; the peers would not be measured alone" >&2
+        exit 1
+    fi
+}
 install_peers() {
     local policy=/usr/sbin/policy-rc.d ours=
+    no_network_manager
     [[ $(dpkg-query -W -f '${Status}\n' "${PEER_PACKAGES[@]}" 2>/dev/null |
         grep -c '^install ok installed$') == "${#PEER_PACKAGES[@]}" ]] && return 0
     if [[ ! -e $policy ]]; then
@@ -25,10 +33,7 @@ install_peers() {
             NetworkManager-dispatcher.service >/dev/null 2>&1 || true
         systemctl mask NetworkManager.service >/dev/null 2>&1 || true
     fi
-    if pgrep -x NetworkManager >/dev/null; then
-        echo "bench: a NetworkManager runs on this machine; the peers would not be measured alone" >&2
-        exit 1
-    fi
+    no_network_manager
 }
 
 # peer_command PEER HOST: its command line. A system bus address that leads nowhere, so that
