@@ -68,7 +68,7 @@ warm_peer_display() {
 peers_method() {
     ((${#PEERS[@]})) || return 0
     cat <<EOF
-- Peers: ${PEERS[*]}, from Debian's packages, with no NetworkManager running and no system
+- Peers: $(echo "${PEERS[*]}" | sed "s/ / and /g"), from Debian's packages, with no NetworkManager running and no system
   bus to reach: each docks its icon ("no connection") and goes idle; neither retries to
   find NetworkManager. nm-tray runs with the desktop's icon theme (QT_QPA_PLATFORMTHEME=gnome)
   so that it has an icon at all. nm-applet uses XEmbed under trayer and registers a
