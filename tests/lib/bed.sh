@@ -52,6 +52,7 @@ cleanup() {
     local status=$? i pid ns f b
     set +e
     for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+        ours "${PIDS[i]}" || continue
         pkill -P "${PIDS[i]}" 2>/dev/null
         kill "${PIDS[i]}" 2>/dev/null
     done
@@ -69,6 +70,16 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+
+# ours PID: PID is still a process this script started. One that ended long ago may have
+# left its number to another program's process, even another test's X server: the numbers
+# here wrap at 32768, soon reached while a suite runs.
+ours() {
+    local stat ppid
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r _ ppid _ <<<"${stat##*) }"
+    [[ $ppid == "$$" ]]
+}
 
 # stop_at_end PID: a process the clean-up stops.
 stop_at_end() { PIDS+=("$1"); }
