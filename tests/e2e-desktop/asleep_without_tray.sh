@@ -8,11 +8,7 @@ start_before_tray
 
 # The program's own pid (LP_PID may be a shell around it) and its window thread's count of
 # voluntary context switches: each is a sleep it woke from.
-PROGRAM=
-for pid in $(ip netns pids "$NAME-pc"); do
-    [[ $(cat "/proc/$pid/comm" 2>/dev/null) == linkpanel ]] && PROGRAM=$pid
-done
-[[ -n $PROGRAM ]] || fail "no linkpanel process in the bed"
+PROGRAM=$(linkpanel_pid) || fail "no linkpanel process under $LP_PID"
 wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$PROGRAM/task/$PROGRAM/status"; }
 
 # Over a full 6 s poll period the router's poll wakes the window thread about four times

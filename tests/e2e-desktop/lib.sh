@@ -42,6 +42,16 @@ start_linkpanel() {
     stop_at_end "$LP_PID"
 }
 
+# The monitor's process started as LP_PID, once the bed (and setpriv, env) have exec'd it:
+# the job itself or a child.
+linkpanel_pid() {
+    local c
+    for c in $LP_PID $(pgrep -P "$LP_PID" || true); do
+        [[ $(cat "/proc/$c/comm" 2>/dev/null) == linkpanel ]] && { echo "$c"; return 0; }
+    done
+    return 1
+}
+
 # The main window's map state: IsViewable, IsUnMapped, or nothing when it does not exist.
 main_window_state() {
     in_session xwininfo -name "$TITLE" 2>/dev/null | awk -F': *' '/Map State/ { print $2 }'

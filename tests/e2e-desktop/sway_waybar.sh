@@ -32,15 +32,6 @@ for n in walk(json.load(sys.stdin)):
 window() { our_window '"focused" if n.get("focused") else "unfocused"'; }
 # Its frame as sway has it: "normal", "pixel", "none", or "csd" (the program's own).
 window_border() { our_window 'n.get("border", "")'; }
-# The monitor's process: the job itself once the bed and setpriv have exec'd it, or a child.
-linkpanel_pid() {
-    local c
-    for c in $LP_PID $(pgrep -P "$LP_PID" || true); do
-        [[ $(cat "/proc/$c/comm" 2>/dev/null) == linkpanel ]] && { echo "$c"; return; }
-    done
-    fail "no linkpanel process under $LP_PID"
-}
-
 in_wayland "$LINKPANEL" >"$WORK/linkpanel.log" 2>&1 &
 LP_PID=$!
 stop_at_end "$LP_PID"
@@ -63,7 +54,7 @@ echo "ok: Activate brought the window back focused"
 border=$(window_border)
 [[ -n $border && $border != csd ]] || fail "window frame: border '$border', not drawn by sway"
 echo "ok: sway draws the frame (border $border)"
-pid=$(linkpanel_pid)
+pid=$(linkpanel_pid) || fail "no linkpanel process under $LP_PID"
 maps=/proc/$pid/maps
 grep -q libqwayland "$maps" || fail "the monitor is not on Qt's wayland platform"
 ! grep -m 1 -E 'libEGL_mesa|swrast_dri' "$maps" || fail "an OpenGL stack is loaded"

@@ -120,9 +120,32 @@ wayland_home() {
     chown -R "$WAYLAND_USER:$WAYLAND_USER" "$1"
 }
 
+# start_compositor NAME CMD...: the session's home and bus, then the compositor CMD (its
+# log NAME.log), which listens on wayland-1 in the session's runtime directory.
+start_compositor() {
+    local name=$1
+    shift
+    chmod 711 "$WORK"
+    wayland_home "$SESSION_HOME"
+    SESSION_BUS="unix:path=$SESSION_HOME/run/bus"
+    in_wayland dbus-daemon --session --nofork --address="$SESSION_BUS" \
+        >"$SESSION_HOME/dbus.log" 2>&1 &
+    stop_at_end $!
+    until_true 5 "session bus" test -S "$SESSION_HOME/run/bus"
+    in_wayland "$@" >"$SESSION_HOME/$name.log" 2>&1 &
+    stop_at_end $!
+    until_true 10 "compositor" test -S "$SESSION_HOME/run/wayland-1"
+    WAYLAND_PATH=$SESSION_HOME/run/wayland-1
+}
+
+# start_weston: headless weston, which offers no server-side window frames (as GNOME).
+start_weston() {
+    need_tools weston setpriv dbus-daemon
+    start_compositor weston weston --backend=headless-backend.so --socket=wayland-1
+}
+
 start_sway() {
     need_tools sway waybar swaymsg busctl setpriv dbus-daemon
-    chmod 711 "$WORK"
     mkdir -p -m 700 "$SESSION_HOME/config/sway" "$SESSION_HOME/config/waybar"
     # No Xwayland: every program here is native.
     printf '%s\n' 'output HEADLESS-1 resolution 800x600' 'xwayland disable' \
@@ -131,17 +154,8 @@ start_sway() {
 { "layer": "top", "position": "top", "height": 26, "modules-right": ["tray"],
   "tray": { "icon-size": 20, "spacing": 4 } }
 CONFIG
-    wayland_home "$SESSION_HOME"
-    SESSION_BUS="unix:path=$SESSION_HOME/run/bus"
-    in_wayland dbus-daemon --session --nofork --address="$SESSION_BUS" \
-        >"$SESSION_HOME/dbus.log" 2>&1 &
-    stop_at_end $!
-    until_true 5 "session bus" test -S "$SESSION_HOME/run/bus"
-    in_wayland env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        sway >"$SESSION_HOME/sway.log" 2>&1 &
-    stop_at_end $!
-    until_true 10 "compositor" test -S "$SESSION_HOME/run/wayland-1"
-    WAYLAND_PATH=$SESSION_HOME/run/wayland-1
+    start_compositor sway env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+        WLR_RENDERER=pixman sway
     until_true 10 "sway's socket" eval \
         'SWAYSOCK=$(ls "$SESSION_HOME"/run/sway-ipc.*.sock 2>/dev/null | head -n 1); [[ -n $SWAYSOCK ]]'
     in_wayland waybar >"$SESSION_HOME/waybar.log" 2>&1 &
