@@ -2,10 +2,10 @@
 #include <QFileInfo>
 
 #include "app/CLinkPanelApp.h"
-#include "ui/FontConfiguration.h"
-#include "ui/Process.h"
-#include "ui/TrayIcon.h"
-#include "ui/WaylandFrames.h"
+#include "platform/FontConfiguration.h"
+#include "platform/Process.h"
+#include "platform/TrayIcon.h"
+#include "platform/WaylandFrames.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

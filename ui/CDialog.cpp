@@ -17,8 +17,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "platform/FontConfiguration.h"
 #include "res/Pictures.h"
-#include "ui/FontConfiguration.h"
 #include "ui/MessageBox.h"
 #include "ui/TextCoding.h"
 

@@ -14,6 +14,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/CloseChannel.h"
+#include "platform/InstanceGuard.h"
+#include "platform/Process.h"
+#include "platform/TrayIcon.h"
 #include "protocol/CommandSender.h"
 #include "protocol/Datagram.h"
 #include "protocol/Receiver.h"
@@ -24,12 +28,8 @@
 #include "supervision/Supervision.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CTipsDlg.h"
-#include "ui/CloseChannel.h"
-#include "ui/InstanceGuard.h"
 #include "ui/MessageBox.h"
-#include "ui/Process.h"
 #include "ui/TextCoding.h"
-#include "ui/TrayIcon.h"
 
 namespace linkpanel {
 

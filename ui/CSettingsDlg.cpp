@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "platform/WebLauncher.h"
 #include "protocol/CommandSender.h"
 #include "protocol/Datagram.h"
 #include "state/Constants.h"
 #include "ui/CPasswordDlg.h"
 #include "ui/MessageBox.h"
 #include "ui/TextCoding.h"
-#include "ui/WebLauncher.h"
 
 namespace linkpanel {
 
@@ -30,7 +30,12 @@ CSettingsDlg::CSettingsDlg(QWidget* parent)
               PasswordDialog()->DoModal();
           }
       }),
-      launchWeb([this](const std::string& address) { LaunchWebConfiguration(this, address); }) {
+      launchWeb([this](const std::string& address) {
+          LaunchWebConfiguration(this, address, [this] {
+              ShowMessageBox(this, QStringLiteral("Can not launch WEB Configuration..."),
+                             QStringLiteral("ERROR"), QMessageBox::Critical);
+          });
+      }) {
     MapCommand(IDC_SAVE_RESTART, ControlEvent::Clicked, [this] { OnSaveRestart(); });
     MapCommand(IDC_LAUNCH_WEB, ControlEvent::Clicked, [this] { OnLaunchWeb(); });
     auto radio = [this](int on, int off) {

@@ -2,10 +2,10 @@
 
 #include <QEvent>
 
+#include "platform/TrayIcon.h"
 #include "ui/CLinkPanelDlg.h"
 #include "ui/MessageBox.h"
 #include "ui/TextCoding.h"
-#include "ui/TrayIcon.h"
 
 namespace linkpanel {
 

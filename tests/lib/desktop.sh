@@ -4,7 +4,7 @@
 # the real StatusNotifier hosts: xfce4-panel on X, waybar under headless sway on Wayland.
 # Everything runs in the PC namespace of bed NAME once that bed is up, otherwise through the
 # command SESSION_ENTER, if set, or in the script's own namespace (a private one made by
-# tests/desktop/in-netns.sh). The session's files (the
+# tests/platform/in-netns.sh). The session's files (the
 # display number, the logs, the runtime directory with the bus) are in SESSION_HOME, WORK
 # unless a script runs several sessions. APP_CLASS is the program's X class.
 APP_CLASS=${APP_CLASS:-linkpanel}

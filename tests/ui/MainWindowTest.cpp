@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BoxWatcher.h"
+#include "platform/TrayIcon.h"
 #include "protocol/Datagram.h"
 #include "protocol/Receiver.h"
 #include "state/Clock.h"
@@ -18,7 +19,6 @@
 #include "supervision/Supervision.h"
 #include "ui/CLinkPanelDlg.h"
 #include "ui/QtDesktop.h"
-#include "ui/TrayIcon.h"
 
 using namespace linkpanel;
 

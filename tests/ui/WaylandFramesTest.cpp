@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/WaylandFrames.h"
+#include "platform/WaylandFrames.h"
 
 using namespace linkpanel;
 

@@ -1,15 +1,12 @@
-#include "ui/WebLauncher.h"
+#include "platform/WebLauncher.h"
 
 #include <QPointer>
 #include <QProcess>
-#include <QWidget>
-
-#include "ui/MessageBox.h"
 
 namespace linkpanel {
 
-void LaunchWebConfiguration(QWidget* owner, const std::string& routerAddress,
-                            const QString& launcher) {
+void LaunchWebConfiguration(QObject* owner, const std::string& routerAddress,
+                            std::function<void()> failed, const QString& launcher) {
     // The first request of the pair, exploring the bare "http://", names no page and has
     // no counterpart here: handing it to the launcher would at best open a second, empty
     // browser window. It is dropped; only the open request below is made.
@@ -17,10 +14,12 @@ void LaunchWebConfiguration(QWidget* owner, const std::string& routerAddress,
         QStringLiteral("http://") +
         QString::fromLatin1(routerAddress.data(), static_cast<int>(routerAddress.size()));
     auto* process = new QProcess(owner);
-    QPointer<QWidget> guard(owner);
-    auto fail = [guard] {
-        ShowMessageBox(guard, QStringLiteral("Can not launch WEB Configuration..."),
-                       QStringLiteral("ERROR"), QMessageBox::Critical);
+    // The process, the owner's child, may report its end while the owner is being destroyed.
+    QPointer<QObject> guard(owner);
+    auto fail = [guard, failed = std::move(failed)] {
+        if (guard && failed) {
+            failed();
+        }
     };
     QObject::connect(process, &QProcess::errorOccurred, process,
                      [process, fail](QProcess::ProcessError error) {

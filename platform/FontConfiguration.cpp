@@ -1,4 +1,4 @@
-#include "ui/FontConfiguration.h"
+#include "platform/FontConfiguration.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>

@@ -1,4 +1,4 @@
-#include "ui/CloseChannel.h"
+#include "platform/CloseChannel.h"
 
 #include <QSocketNotifier>
 
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ui/InstanceGuard.h"
+#include "platform/InstanceGuard.h"
 
 namespace linkpanel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/TrayIcon.h"
+#include "platform/TrayIcon.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "ui/InstanceGuard.h"
+#include "platform/InstanceGuard.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

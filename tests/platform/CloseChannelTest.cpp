@@ -1,4 +1,4 @@
-#include "ui/CloseChannel.h"
+#include "platform/CloseChannel.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/desktop/TempDir.h"
+#include "tests/platform/TempDir.h"
 
 namespace linkpanel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/InstanceGuard.h"
+#include "platform/InstanceGuard.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/desktop/TempDir.h"
+#include "tests/platform/TempDir.h"
 
 namespace linkpanel {
 namespace {

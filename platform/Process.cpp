@@ -1,4 +1,4 @@
-#include "ui/Process.h"
+#include "platform/Process.h"
 
 #include <unistd.h>
 

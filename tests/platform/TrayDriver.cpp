@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/Process.h"
-#include "ui/TrayIcon.h"
+#include "platform/Process.h"
+#include "platform/TrayIcon.h"
 
 using linkpanel::TrayIcon;
 using linkpanel::TrayPicture;

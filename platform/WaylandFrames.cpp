@@ -1,4 +1,4 @@
-#include "ui/WaylandFrames.h"
+#include "platform/WaylandFrames.h"
 
 #include <wayland-client.h>
 
