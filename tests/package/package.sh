@@ -8,7 +8,22 @@ out=$2
 . "$(dirname "$0")/../lib/bed.sh"
 . "$LIB/desktop.sh"
 
+# A folder the user names keeps what it holds: a folder called work and an older package
+# among them. The build runs elsewhere and writes only its results there.
+mkdir -p "$out/work"
+echo mine >"$out/work/notes.txt"
+echo old >"$out/linkpanel_0.0_all.deb"
+# other_than_results: what the folder holds, but for this build's four results.
+other_than_results() {
+    find "$out" -path "$out/linkpanel_*_$(dpkg --print-architecture).*" -prune -o \
+        -path "$out/linkpanel-dbgsym_*" -prune -o -print | sort
+}
+other_than_results >"$WORK/before"
 "$src/scripts/package" "$out" >"$WORK/build.log" 2>&1 || { tail -n 40 "$WORK/build.log"; fail "scripts/package"; }
+grep -qx mine "$out/work/notes.txt" && grep -qx old "$out/linkpanel_0.0_all.deb" ||
+    fail "scripts/package changed what the output folder held"
+other_than_results >"$WORK/after"
+diff "$WORK/before" "$WORK/after" || fail "scripts/package left more than its results in the output folder"
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
 deb=$out/linkpanel_${version}_$arch.deb
