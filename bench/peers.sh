@@ -4,11 +4,17 @@
 # idle, without retrying. The bench measures them that way; nothing here may start a
 # NetworkManager on this machine.
 
-# install_peers: their Debian packages (and Qt 5's Wayland platform for nm-tray on sway),
-# on a machine where no NetworkManager runs.
-# network-manager comes with them as a dependency: its services are kept from starting now
-# (policy-rc.d) and at any later boot (disabled and masked).
-PEER_PACKAGES=(nm-tray network-manager-gnome qtwayland5)
+# install_peers ROOT: the peers' own packages unpacked under ROOT (kept there for later runs),
+# never installed: their packages depend on network-manager, a service that would take over
+# this machine's network at its next start. What they link comes from Debian's packages:
+# libraries and Qt 5's Wayland platform (for nm-tray on sway), no service among them. The
+# machine's services are left as they are.
+PEER_PACKAGES=(nm-tray network-manager-gnome)
+PEER_LIBRARIES=(libatk1.0-0 libayatana-appindicator3-1 libcairo2 libgdk-pixbuf-2.0-0
+    libglib2.0-0 libglib2.0-bin libgtk-3-0 libjansson4 libkf5networkmanagerqt6 libmm-glib0
+    libnm0 libnma0 libpango-1.0-0 libpangocairo-1.0-0 libqt5core5a libqt5dbus5 libqt5gui5
+    libqt5network5 libqt5widgets5 libsecret-1-0 dconf-gsettings-backend qtwayland5)
+PEER_ROOT=
 no_network_manager() {
     if pgrep -x NetworkManager >/dev/null; then
         echo "bench: a NetworkManager runs on this machine; the peers would not be measured alone" >&2
@@ -16,24 +22,35 @@ no_network_manager() {
     fi
 }
 install_peers() {
-    local policy=/usr/sbin/policy-rc.d ours=
+    PEER_ROOT=$1
     no_network_manager
-    [[ $(dpkg-query -W -f '${Status}\n' "${PEER_PACKAGES[@]}" 2>/dev/null |
-        grep -c '^install ok installed$') == "${#PEER_PACKAGES[@]}" ]] && return 0
-    if [[ ! -e $policy ]]; then
-        printf '#!/bin/sh\nexit 101\n' >"$policy"
-        chmod 755 "$policy"
-        ours=1
+    local missing=() p
+    for p in "${PEER_LIBRARIES[@]}"; do
+        [[ $(dpkg-query -W -f '${Status}' "$p" 2>/dev/null) == "install ok installed" ]] ||
+            missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}" >/dev/null
     fi
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${PEER_PACKAGES[@]}" >/dev/null
-    [[ -z $ours ]] || rm -f "$policy"
-    if command -v systemctl >/dev/null; then
-        systemctl disable NetworkManager.service NetworkManager-wait-online.service \
-            NetworkManager-dispatcher.service >/dev/null 2>&1 || true
-        systemctl mask NetworkManager.service >/dev/null 2>&1 || true
-    fi
-    no_network_manager
+    [[ -x $PEER_ROOT/usr/bin/nm-tray && -x $PEER_ROOT/usr/bin/nm-applet ]] && return 0
+    # In a subshell whose exit, failed or not, removes the downloads and a half-made root.
+    (
+        download=$(mktemp -d)
+        trap 'rm -rf "$download" "$PEER_ROOT.new"' EXIT
+        cd "$download"
+        apt-get download -qq "${PEER_PACKAGES[@]}" 2>/dev/null ||
+            { apt-get update -qq && apt-get download -qq "${PEER_PACKAGES[@]}"; }
+        rm -rf "$PEER_ROOT.new"
+        mkdir -p "$PEER_ROOT.new"
+        for deb in ./*.deb; do dpkg-deb -x "$deb" "$PEER_ROOT.new"; done
+        # nm-applet aborts without its settings schema, which an installation would compile.
+        glib-compile-schemas "$PEER_ROOT.new/usr/share/glib-2.0/schemas"
+        # Readable by the unprivileged user that runs the programs on sway.
+        chmod -R a+rX "$PEER_ROOT.new"
+        rm -rf "$PEER_ROOT"
+        mv "$PEER_ROOT.new" "$PEER_ROOT"
+    )
 }
 
 # peer_command PEER HOST: its command line. A system bus address that leads nowhere, so that
@@ -43,12 +60,16 @@ install_peers() {
 peer_command() {
     local nobus=DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/system_bus_socket
     case $1 in
-    nm-tray) echo env "$nobus" QT_QPA_PLATFORMTHEME=gnome nm-tray ;;
+    nm-tray) echo env "$nobus" QT_QPA_PLATFORMTHEME=gnome "$PEER_ROOT/usr/bin/nm-tray" ;;
     nm-applet)
+        # Its settings schema and icons from where it was unpacked.
+        local applet=("$nobus" "GSETTINGS_SCHEMA_DIR=$PEER_ROOT/usr/share/glib-2.0/schemas"
+            "XDG_DATA_DIRS=$PEER_ROOT/usr/share:/usr/local/share:/usr/share"
+            "$PEER_ROOT/usr/bin/nm-applet")
         case $2 in
-        bare | xembed) echo env "$nobus" nm-applet ;;
-        xfce) echo env "$nobus" nm-applet --indicator ;;
-        sway) echo env "$nobus" GDK_BACKEND=wayland nm-applet --indicator ;;
+        bare | xembed) echo env "${applet[@]}" ;;
+        xfce) echo env "${applet[@]}" --indicator ;;
+        sway) echo env GDK_BACKEND=wayland "${applet[@]}" --indicator ;;
         esac
         ;;
     esac
@@ -68,9 +89,9 @@ warm_peer_display() {
 peers_method() {
     ((${#PEERS[@]})) || return 0
     cat <<EOF
-- Peers: $(echo "${PEERS[*]}" | sed "s/ / and /g"), from Debian's packages, with no NetworkManager running and no system
-  bus to reach: each docks its icon ("no connection") and goes idle; neither retries to
-  find NetworkManager. nm-tray runs with the desktop's icon theme (QT_QPA_PLATFORMTHEME=gnome)
+- Peers: $(echo "${PEERS[*]}" | sed "s/ / and /g"), unpacked from Debian's packages (not installed, so no
+  NetworkManager comes with them), with none running and no system bus to reach: each docks
+  its icon ("no connection") and goes idle; neither retries to find NetworkManager. nm-tray runs with the desktop's icon theme (QT_QPA_PLATFORMTHEME=gnome)
   so that it has an icon at all. nm-applet uses XEmbed under trayer and registers a
   StatusNotifierItem (--indicator) on the other hosts, where, with no network manager, it
   marks it Passive and the hosts leave it hidden: its start-up there is timed at the
