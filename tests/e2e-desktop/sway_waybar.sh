@@ -2,8 +2,10 @@
 # Under headless sway with waybar's tray (a StatusNotifier host), the monitor running
 # natively on Wayland: the window maps and goes about 200 ms later, the item registers with
 # waybar's watcher, Activate brings the window back with the focus, and the menu's "Exit"
-# ends the program with code 0. sway refuses to run as root: the session (bus, compositor,
-# bar, monitor) runs as nobody, in the bed's PC namespace.
+# ends the program with code 0. It is started as some launchers and compositors start
+# programs: connected already, the socket handed over in WAYLAND_SOCKET, no WAYLAND_DISPLAY.
+# sway refuses to run as root: the session (bus, compositor, bar, monitor) runs as nobody, in
+# the bed's PC namespace.
 . "$(dirname "$0")/lib.sh"
 need_tools sway waybar swaymsg grim busctl setpriv
 [[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ]] ||
@@ -32,7 +34,7 @@ for n in walk(json.load(sys.stdin)):
 window() { our_window '"focused" if n.get("focused") else "unfocused"'; }
 # Its frame as sway has it: "normal", "pixel", "none", or "csd" (the program's own).
 window_border() { our_window 'n.get("border", "")'; }
-in_wayland "$LINKPANEL" >"$WORK/linkpanel.log" 2>&1 &
+in_wayland "$PYTHON" -c "$WAYLAND_HANDOVER" "$LINKPANEL" >"$WORK/linkpanel.log" 2>&1 &
 LP_PID=$!
 stop_at_end "$LP_PID"
 until_true 10 "window mapped" nonempty window

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # At start the main window is shown, and it hides itself about 200 ms later; the tray icon
-# stays.
+# stays. On X nothing of Wayland is loaded.
 . "$(dirname "$0")/lib.sh"
 start_desktop
 start_linkpanel
@@ -22,4 +22,6 @@ until_true 10 "tray icon" icon_present
 sleep 1
 main_window_hidden || fail "the window came back"
 icon_present || fail "the icon went away"
+pid=$(linkpanel_pid) || fail "no linkpanel process under $LP_PID"
+! grep -m 1 -E 'libwayland|linkpanel-wayland' "/proc/$pid/maps" || fail "Wayland code is loaded on X"
 echo passed

@@ -112,6 +112,18 @@ in_wayland() {
         XDG_CONFIG_HOME="$SESSION_HOME/config" DBUS_SESSION_BUS_ADDRESS="$SESSION_BUS" \
         WAYLAND_DISPLAY="$WAYLAND_PATH" "${ipc[@]}" QT_QPA_PLATFORM=wayland "$@"
 }
+# $WAYLAND_HANDOVER, a Python program: python3 -c "$WAYLAND_HANDOVER" CMD... runs CMD
+# connected to the compositor already, as a launcher may start it: the socket in
+# WAYLAND_SOCKET, no WAYLAND_DISPLAY.
+WAYLAND_HANDOVER='
+import os, socket, sys
+path = os.path.join(os.environ.get("XDG_RUNTIME_DIR", ""), os.environ.pop("WAYLAND_DISPLAY"))
+s = socket.socket(socket.AF_UNIX)
+s.connect(path)
+fd = s.detach()
+os.set_inheritable(fd, True)
+os.environ["WAYLAND_SOCKET"] = str(fd)
+os.execvp(sys.argv[1], sys.argv[1:])'
 # in_desktop CMD...: CMD in the session, Wayland or X.
 in_desktop() { if [[ -n $WAYLAND_PATH ]]; then in_wayland "$@"; else in_session "$@"; fi; }
 # wayland_home DIR: DIR (mode 700, with a runtime directory) owned by the session's user.

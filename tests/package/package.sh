@@ -77,6 +77,9 @@ for f in /usr/bin/linkpanel /usr/share/applications/linkpanel.desktop /etc/xdg/a
     /usr/share/linkpanel/wireshark/linkpanel.lua; do
     grep -qx "$f" "$WORK/files" || { cat "$WORK/files"; fail "$f missing from the package"; }
 done
+# The Wayland frame probe, which the program loads from its own folder's ../lib/<multiarch>/linkpanel.
+probe=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/linkpanel/linkpanel-wayland-probe.so
+grep -qx "$probe" "$WORK/files" || fail "$probe missing from the package"
 
 # The copyright file is machine-readable and carries LICENSE's text word for word.
 copyright=$root/usr/share/doc/linkpanel/copyright
@@ -89,7 +92,8 @@ sed -n '/^Permission is hereby granted/,$p' "$src/LICENSE" >"$WORK/license.src"
 cmp -s "$WORK/license.deb" "$WORK/license.src" || { diff "$WORK/license.src" "$WORK/license.deb" || true; fail "copyright's licence is not LICENSE's"; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation xdg-utils; do
+# qt6-base-abi: the program calls into Qt's private interface, bound to one Qt release.
+for d in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation xdg-utils qt6-base-abi; do
     [[ $depends == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
