@@ -62,6 +62,26 @@ void Log(const char* direction, const sockaddr_in& peer, const std::uint8_t* dat
     std::fflush(stdout);
 }
 
+// When a datagram reached the socket, on the log's clock: the kernel's stamp, so that a
+// simulator that was slow to be scheduled still logs the moment it arrived. The stamp is
+// on the wall clock; its age, taken from the wall clock now, is set back from Now().
+double ArrivedAt(const msghdr& message) {
+    const double now = Now();
+    for (const cmsghdr* c = CMSG_FIRSTHDR(&message); c;
+         c = CMSG_NXTHDR(const_cast<msghdr*>(&message), const_cast<cmsghdr*>(c))) {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec stamp{};
+            std::memcpy(&stamp, CMSG_DATA(c), sizeof stamp);
+            timespec wall{};
+            clock_gettime(CLOCK_REALTIME, &wall);
+            const double age = static_cast<double>(wall.tv_sec - stamp.tv_sec) +
+                               static_cast<double>(wall.tv_nsec - stamp.tv_nsec) / 1e9;
+            return age >= 0 && age < 10 ? now - age : now;
+        }
+    }
+    return now;
+}
+
 void Note(const std::string& text) {
     std::printf("# %s\n", text.c_str());
     std::fflush(stdout);
@@ -129,6 +149,7 @@ int main(int argc, char** argv) {
     ip_mreq group{};
     group.imr_multiaddr.s_addr = InetAddr(ROUTER_GROUP);
     group.imr_interface.s_addr = c.address;
+    setsockopt(rx, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
     if (rx < 0 || tx < 0 || bind(rx, reinterpret_cast<sockaddr*>(&any), sizeof any) != 0 ||
         setsockopt(rx, IPPROTO_IP, IP_ADD_MEMBERSHIP, &group, sizeof group) != 0 ||
         bind(tx, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0) {
@@ -159,13 +180,20 @@ int main(int argc, char** argv) {
         }
         std::uint8_t buffer[PACKET_SIZE];
         sockaddr_in peer{};
-        socklen_t peerLength = sizeof peer;
-        const ssize_t n =
-            recvfrom(rx, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
+        iovec data{buffer, sizeof buffer};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+        msghdr message{};
+        message.msg_name = &peer;
+        message.msg_namelen = sizeof peer;
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t n = recvmsg(rx, &message, 0);
         if (n < 0) {
             continue;
         }
-        Log("rx", peer, buffer, static_cast<std::size_t>(n));
+        Log("rx", peer, buffer, static_cast<std::size_t>(n), ArrivedAt(message));
         if (Now() < silentUntil) {
             continue;
         }
