@@ -29,8 +29,9 @@ start_before_tray() {
     start_x
     start_wm
     start_bus
+    watch_maps
     start_linkpanel
-    until_true 10 "main window" main_window_shown
+    until_true 10 "main window" main_window_appeared
     until_true 5 "window minimised without a tray" main_window_hidden
 }
 
@@ -57,6 +58,15 @@ main_window_state() {
     in_session xwininfo -name "$TITLE" 2>/dev/null | awk -F': *' '/Map State/ { print $2 }'
 }
 main_window_shown() { [[ $(main_window_state) == IsViewable ]]; }
+# The main window's id as xwininfo and maps.log write it (0x...), or nothing.
+main_window_xid() { in_session xwininfo -name "$TITLE" 2>/dev/null | awk '/Window id:/ { print $4; exit }'; }
+# The main window was shown since watch_maps started, however briefly: at start it shows for
+# about 200 ms only, which a look every 0.1 s at its state can miss on a busy machine.
+main_window_appeared() {
+    local id
+    id=$(main_window_xid)
+    [[ -n $id && -n $(map_times "$id" Map) ]]
+}
 main_window_hidden() { [[ $(main_window_state) == IsUnMapped ]]; }
 
 # Internet status requests seen by the simulator (8 bytes, opcode 0x2b).

@@ -7,8 +7,9 @@ need_tools wmctrl xprop
 start_bed_and_sim
 start_x
 start_wm
+watch_maps
 start_linkpanel
-until_true 10 "main window" main_window_shown
+until_true 10 "main window" main_window_appeared
 WINDOW=$(in_session xdotool search --name "^$TITLE\$" | head -n 1)
 
 # The ICCCM state the window manager keeps (Normal, Iconic, or Withdrawn when the property

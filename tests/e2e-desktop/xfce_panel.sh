@@ -16,8 +16,9 @@ screenshot() {
     echo "screenshot: $SHOTS/$1.png"
 }
 
+watch_maps
 start_linkpanel
-until_true 10 "main window" main_window_shown
+until_true 10 "main window" main_window_appeared
 sleep 5
 start_xfce_panel
 until_true 10 "item registered with the panel started 5 s late" nonempty item

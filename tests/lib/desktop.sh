@@ -176,6 +176,48 @@ CONFIG
 }
 sway_msg() { in_wayland swaymsg "$@"; }
 
+# watch_maps: from now on, each window of the display's top level that is reparented (into a
+# window manager's frame), mapped or unmapped, as the X server tells it, goes to
+# SESSION_HOME/maps.log: "SECONDS Create|Map|Unmap WINDOW" or "SECONDS Reparent WINDOW FRAME". A
+# window shown for a moment is seen there however short the moment, where a look at its state
+# every 0.1 s may miss it. Start it before the program.
+watch_maps() {
+    need_tools xev stdbuf
+    : >"$SESSION_HOME/maps.log"
+    { in_session stdbuf -oL xev -root -event substructure 2>/dev/null | stamp_maps >>"$SESSION_HOME/maps.log"; } &
+    stop_at_end $!
+    # Listening once it has seen a window made after it started: a message box of xmessage's.
+    local marker
+    in_session xmessage -geometry 1x1+0+0 marker >/dev/null 2>&1 &
+    marker=$!
+    until_true 5 "xev listening" grep -q ' Create ' "$SESSION_HOME/maps.log"
+    kill "$marker" 2>/dev/null
+    wait "$marker" 2>/dev/null || true
+}
+stamp_maps() {
+    local line kind= at window parent
+    while IFS= read -r line; do
+        case $line in
+        CreateNotify* | MapNotify* | UnmapNotify* | ReparentNotify*) kind=${line%%Notify*} at=$EPOCHREALTIME ;;
+        *" window 0x"*)
+            [[ -n $kind ]] || continue
+            window=${line#* window }
+            window=${window%%,*}
+            parent=
+            [[ $kind == Reparent ]] && { parent=${line#* parent }; parent=${parent%%,*}; }
+            echo "$at $kind $window${parent:+ $parent}"
+            kind=
+            ;;
+        esac
+    done
+}
+# map_times WINDOW Map|Unmap: the stamps of that event for WINDOW (0x... as xwininfo gives
+# it) or for the frame it was reparented into, one a line.
+map_times() {
+    awk -v w="$1" -v k="$2" '$2 == "Reparent" && $3 == w { frame[$4] = 1 }
+        $2 == k && ($3 == w || ($3 in frame)) { print $1 }' "$SESSION_HOME/maps.log"
+}
+
 # The whole window tree, read completely (a reader that stops early would break the pipe).
 window_tree() { in_session xwininfo -root -tree 2>/dev/null || true; }
 
