@@ -10,11 +10,13 @@
 #   in_pc/in_rt/in_dead  a command in the PC, router or dead-end namespace of bed NAME
 #   pc_ip/rt_ip          `ip` on the PC's or the router's namespace
 #   in_session           a desktop program on the test's display (tests/lib/desktop.sh)
-# Expects BED (tests/bed/bed) where a bed is used; NAME, the bed's name, defaults to b<pid>.
+# Expects BED (tests/bed/bed) where a bed is used; NAME, the bed's name, defaults to the
+# run's tag and the script's pid.
 set -euo pipefail
 LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 BED=${BED:-$(cd "$LIB/../bed" && pwd)/bed}
-NAME=${NAME:-b$$}
+. "$LIB/run.sh"
+NAME=${NAME:-$RUN_TAG$$}
 
 fail() { echo "FAIL: $*"; exit 1; }
 measured() { echo "measured: $1 = $2"; }
@@ -38,12 +40,21 @@ later_than() { awk -v a="$(now)" -v b="$1" -v l="$2" 'BEGIN { exit !(a - b > l) 
 ## The work folder, the processes started, and the clean-up
 
 # A private folder (mode 700) with a runtime directory: logs, fifos, sockets, homes. The
-# clean-up removes it, unless KEEP_WORK is set.
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/linkpanel-test.XXXXXX")
+# clean-up removes it, unless KEEP_WORK is set. Named with the run's tag, so that the
+# suite's last test knows its own leftovers from other suites' folders.
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/linkpanel-test.$RUN_TAG.XXXXXX")
 chmod 700 "$WORK"
 mkdir -m 700 "$WORK/run"
 PIDS=() # processes to stop, in the order started
 BEDS=() # beds brought up
+# Every process this script starts carries the work folder's name in its environment: the
+# reaper finds them by it, whatever namespace or session they ended up in.
+export LINKPANEL_TEST_WORK=$WORK
+# When ctest's timeout kills this script it kills its process tree at once, and no trap
+# runs: the reaper, outside that tree, waits for this script to end and then stops what is
+# left, takes the beds down and removes the work folder. On a normal end it finds nothing.
+setsid -f env -u LINKPANEL_TEST_WORK "$LIB/reaper" "$$" "$(process_start $$)" "$WORK" \
+    "${KEEP_WORK:+keep}" </dev/null >/dev/null 2>&1
 
 # Stops what the script started, newest first (and the child of a function run in the
 # background, which is a subshell), then whatever still runs in the beds' namespaces; takes
@@ -158,10 +169,12 @@ expect_between() {
 
 ## The bed (tests/bed/bed): PC, router and dead-end namespaces, taken down by cleanup
 
-# bed_up [BED]: the bed BED (default NAME); a script may have several.
+# bed_up [BED]: the bed BED (default NAME); a script may have several. Each is written down
+# in WORK for the reaper.
 bed_up() {
     need_root
     BEDS+=("${1:-$NAME}")
+    echo "${1:-$NAME}" >>"$WORK/beds"
     "$BED" up "${1:-$NAME}"
 }
 in_bed() { "$BED" exec "$@"; }

@@ -108,7 +108,8 @@ in_wayland() {
     # sway makes its socket where SWAYSOCK says, if set at all.
     [[ -n $SWAYSOCK ]] && ipc=(SWAYSOCK="$SWAYSOCK")
     "${netns[@]}" setpriv --reuid="$WAYLAND_USER" --regid="$WAYLAND_USER" --clear-groups \
-        env -i PATH=/usr/bin:/bin HOME="$SESSION_HOME" XDG_RUNTIME_DIR="$SESSION_HOME/run" \
+        env -i PATH=/usr/bin:/bin LINKPANEL_TEST_RUN="$LINKPANEL_TEST_RUN" \
+        LINKPANEL_TEST_WORK="$LINKPANEL_TEST_WORK" HOME="$SESSION_HOME" XDG_RUNTIME_DIR="$SESSION_HOME/run" \
         XDG_CONFIG_HOME="$SESSION_HOME/config" DBUS_SESSION_BUS_ADDRESS="$SESSION_BUS" \
         WAYLAND_DISPLAY="$WAYLAND_PATH" "${ipc[@]}" QT_QPA_PLATFORM=wayland "$@"
 }
