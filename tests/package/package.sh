@@ -19,7 +19,9 @@ other_than_results() {
         -path "$out/linkpanel-dbgsym_*" -prune -o -print | sort
 }
 other_than_results >"$WORK/before"
-"$src/scripts/package" "$out" >"$WORK/build.log" 2>&1 || { tail -n 40 "$WORK/build.log"; fail "scripts/package"; }
+# Compiled at a low priority beside the waiting end-to-end tests, its temporary folder in the
+# work folder, which the reaper removes should ctest's timeout end this test.
+TMPDIR=$WORK nice -n 10 "$src/scripts/package" "$out" >"$WORK/build.log" 2>&1 || { tail -n 40 "$WORK/build.log"; fail "scripts/package"; }
 grep -qx mine "$out/work/notes.txt" && grep -qx old "$out/linkpanel_0.0_all.deb" ||
     fail "scripts/package changed what the output folder held"
 other_than_results >"$WORK/after"
