@@ -1,6 +1,7 @@
 #include "state/DesktopOps.h"
 
 #include <condition_variable>
+#include <mutex>
 #include <optional>
 
 #include "state/Tooltip.h"
@@ -20,6 +21,15 @@ struct LeaseGate {
 LeaseGate& Gate() {
     static LeaseGate gate;
     return gate;
+}
+
+// Threads read a picture or the tray from the record and hand it to the desktop as one
+// step under this lock, so the desktop's last request of each is the record's last state:
+// a thread that read the record earlier cannot hand over its older picture after a later
+// one. Taken before the lease gate's mutex and the record's, never after.
+std::mutex& PictureOrder() {
+    static std::mutex order;
+    return order;
 }
 
 }  // namespace
@@ -101,6 +111,7 @@ void PushMainWindow() {
 }
 
 void SetLinkPicture(LinkPicture which, bool shown) {
+    std::lock_guard order(PictureOrder());
     Link().Update([&](LinkState& s) {
         (which == LinkPicture::PcRouter ? s.linkPcRouter : s.linkRouterIsp) = shown;
     });
@@ -108,6 +119,7 @@ void SetLinkPicture(LinkPicture which, bool shown) {
 }
 
 void ComposeAndUpdateTray() {
+    std::lock_guard order(PictureOrder());
     const LinkState s = Link().Snapshot();
     CurrentDesktop()->UpdateTrayIcon(CutTooltip(ComposeTooltip(s)), TrayPictureFor(s.ispStatus));
 }

@@ -29,6 +29,8 @@ DesktopLease CurrentDesktop();
 void DetachMainWindow();
 
 void PushMainWindow();
+// The picture and the tray reach the desktop in the order they are read from the record,
+// whichever threads call: the last request of each is the record's last state.
 void SetLinkPicture(LinkPicture which, bool shown);
 // Builds the status-form tooltip from the record and updates the tray with it.
 void ComposeAndUpdateTray();

@@ -73,9 +73,24 @@ void QtDesktop::SetLinkPicture(LinkPicture which, bool shown) {
         }
         last = shown;
     }
-    QMetaObject::invokeMethod(
-        this, [this, which, shown] { window_->SetLinkPicture(which, shown); },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "ApplyLinkPictures", Qt::QueuedConnection);
+}
+
+void QtDesktop::ApplyLinkPictures() {
+    std::optional<bool> shown[2];
+    {
+        std::lock_guard lock(requestMutex_);
+        shown[0] = linkShown_[0];
+        shown[1] = linkShown_[1];
+    }
+    // The window draws only a change: a wake-up that finds its request already shown by an
+    // earlier one does nothing.
+    if (shown[0]) {
+        window_->SetLinkPicture(LinkPicture::PcRouter, *shown[0]);
+    }
+    if (shown[1]) {
+        window_->SetLinkPicture(LinkPicture::RouterIsp, *shown[1]);
+    }
 }
 
 void QtDesktop::UpdateTrayIcon(const std::string& tip, TrayPicture picture) {
@@ -86,9 +101,20 @@ void QtDesktop::UpdateTrayIcon(const std::string& tip, TrayPicture picture) {
         }
         trayRequested_.emplace(tip, picture);
     }
-    QMetaObject::invokeMethod(
-        this, [this, text = ShownText(tip), picture] { window_->tray()->Modify(picture, text); },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "ApplyTray", Qt::QueuedConnection);
+}
+
+void QtDesktop::ApplyTray() {
+    std::optional<std::pair<std::string, TrayPicture>> requested;
+    {
+        std::lock_guard lock(requestMutex_);
+        requested = trayRequested_;
+    }
+    // A wake-up that finds its request already shown by an earlier one changes nothing.
+    if (requested && requested != trayShown_) {
+        trayShown_ = requested;
+        window_->tray()->Modify(requested->second, ShownText(requested->first));
+    }
 }
 
 void QtDesktop::ResumePolls() {

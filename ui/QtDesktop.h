@@ -27,9 +27,10 @@ public:
 // Construct on the window thread. Each operation copies its data and queues the work on
 // that thread, so none waits for it. The PPPoE alert stays up beside the windows, which
 // keep taking input; taking the desktop down closes it unanswered. A push of the main
-// window's fields while it is hidden waits, the latest one only, for its showing. A link
-// picture or tray request equal to the last one made is dropped: every answered poll
-// repeats them, and each would wake the window thread to change nothing.
+// window's fields while it is hidden waits, the latest one only, for its showing. The link
+// pictures and the tray show the latest request made, whatever order the window thread
+// runs the wake-ups in; a request equal to the last one made is dropped: every answered
+// poll repeats them, and each would wake the window thread to change nothing.
 class QtDesktop : public QObject, public Desktop {
     Q_OBJECT
 public:
@@ -50,6 +51,10 @@ protected:
 
 private:
     void Apply(const LinkState& fields, std::uint64_t number);  // window thread
+    // Window thread: show the latest requests. Invoked by name, so that a request crosses
+    // threads only through requestMutex_, a handoff a race detector sees.
+    Q_INVOKABLE void ApplyLinkPictures();
+    Q_INVOKABLE void ApplyTray();
 
     CLinkPanelDlg* window_;
     std::mutex pushMutex_;  // guards the four below
@@ -59,8 +64,9 @@ private:
     std::uint64_t waitingNumber_ = 0;
     std::uint64_t applied_ = 0;         // window thread only
     std::mutex requestMutex_;           // guards the two below
-    std::optional<bool> linkShown_[2];  // PcRouter, RouterIsp: the last requests
+    std::optional<bool> linkShown_[2];  // PcRouter, RouterIsp: the latest requests
     std::optional<std::pair<std::string, TrayPicture>> trayRequested_;
+    std::optional<std::pair<std::string, TrayPicture>> trayShown_;  // window thread only
     SettingsDialogInterface* settings_ = nullptr;  // touched on the window thread only
     QList<QPointer<QMessageBox>> alerts_;          // window thread only
 };
