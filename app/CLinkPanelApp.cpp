@@ -22,19 +22,21 @@ bool CLinkPanelApp::InitInstance() {
     std::unique_ptr<CSettingsDlg> settings;
     auto window = std::make_unique<CLinkPanelDlg>(runStartup);
     auto desktop = std::make_unique<QtDesktop>(window.get());
-    window->TipsDialog = [&tips] {
+    // Each dialog is owned by the window it opens from, so that it blocks only that window's
+    // family and never the PPPoE alert, which has no owner.
+    window->TipsDialog = [&tips, &window] {
         if (!tips) {
-            tips = std::make_unique<CTipsDlg>();
+            tips = std::make_unique<CTipsDlg>(window.get());
             TipsDialog() = tips.get();
         }
         tips->DoModal();
     };
-    window->SettingsDialog = [&password, &settings, &desktop] {
+    window->SettingsDialog = [&password, &settings, &desktop, &window] {
         if (!settings) {
-            password = std::make_unique<CPasswordDlg>();
-            PasswordDialog() = password.get();
-            settings = std::make_unique<CSettingsDlg>();
+            settings = std::make_unique<CSettingsDlg>(window.get());
             SettingsDialog() = settings.get();
+            password = std::make_unique<CPasswordDlg>(settings.get());
+            PasswordDialog() = password.get();
             desktop->SetSettingsDialog(settings.get());
         }
         settings->DoModal();
@@ -51,10 +53,14 @@ bool CLinkPanelApp::InitInstance() {
     // first, since its queued work names the window. The window's end removes the tray icon.
     DetachMainWindow();
     desktop.reset();
-    window.reset();
+    // The dialogs before the window that owns them, which would delete them a second time.
     TipsDialog() = nullptr;
     PasswordDialog() = nullptr;
     SettingsDialog() = nullptr;
+    password.reset();
+    settings.reset();
+    tips.reset();
+    window.reset();
     return false;
 }
 

@@ -396,7 +396,9 @@ int CDialog::DoModal() {
     QEventLoop loop;
     loop_ = &loop;
     if (modal_) {
-        setWindowModality(Qt::ApplicationModal);
+        // Modal over its owner's windows only, so that a box of no owner (the PPPoE alert)
+        // can be answered whatever dialog is open.
+        setWindowModality(parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     }
     show();
     loop.exec(QEventLoop::DialogExec);

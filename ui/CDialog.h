@@ -91,7 +91,9 @@ class CDialog : public QDialog {
 public:
     explicit CDialog(int templateId, QWidget* parent = nullptr);
 
-    // Runs the dialog in its own event loop; returns the code given to EndDialog.
+    // Runs the dialog in its own event loop; returns the code given to EndDialog. It blocks
+    // the windows of its parent's family (all of the program's when it has no parent),
+    // never a window of no owner such as the PPPoE alert.
     int DoModal();
     void EndDialog(int code);
     // The exchange with save = false pushes fields into controls, save = true pulls them.

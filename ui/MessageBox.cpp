@@ -16,6 +16,9 @@ QString ApplicationName() {
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
                    QMessageBox::Icon icon) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    // Modal over its owner's windows only, as the dialogs are: the PPPoE alert, which has
+    // no owner, stays answerable.
+    box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     return box.exec();
 }
 

@@ -13,6 +13,7 @@ namespace linkpanel {
 QString ApplicationName();
 
 // Shows a box with an OK button and waits until it is dismissed; returns QMessageBox::Ok.
+// It blocks the owner's windows, or every window when it has no owner.
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption,
                    QMessageBox::Icon icon);
 
