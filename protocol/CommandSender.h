@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "protocol/Datagram.h"
 #include "state/LinkState.h"
 
 namespace linkpanel {
@@ -10,7 +11,7 @@ namespace linkpanel {
 // Builds the request for selector 1..6 in a buffer of its own and sends it to
 // 234.2.3.4:7000 its fixed number of times, each copy through the endpoint current at
 // that moment, sleeping 100 ms after every copy. Failures are ignored. Selector 5 carries
-// the record's settings fields as they are.
+// the record's settings fields as they are; when they do not fit, nothing is sent.
 void SendCommand(int selector);
 
 // SendCommand followed by a sleep of `then`, on the same schedule, with the last copy's
@@ -22,7 +23,8 @@ void SendCommandThenSleep(int selector, std::chrono::milliseconds then);
 // thread of their own that nobody joins.
 void SendCommandInBackground(int selector);
 // The same with the settings the caller pulled from the settings dialog: the set command
-// (selector 5) carries these, whatever the record holds by then.
-void SendCommandInBackground(int selector, const SettingsFields& settings);
+// (selector 5) carries these, whatever the record holds by then. A text the set command
+// cannot carry whole is refused: its error is returned and nothing is sent.
+EncodeError SendCommandInBackground(int selector, const SettingsFields& settings);
 
 }  // namespace linkpanel

@@ -6,17 +6,23 @@
 #include <cctype>
 #include <cstring>
 
-#include "state/Utf8.h"
-
 namespace linkpanel {
 namespace {
 
-void PutText(PacketBuffer& buffer, std::size_t offset, std::string_view text, std::size_t max) {
-    // Like a string copy: up to the first zero, and never past the field, nor into the
-    // middle of a UTF-8 character that does not fit.
-    text = text.substr(0, text.find('\0'));
-    text = text.substr(0, WholeCharactersWithin(text, max));
+// A text as a string copy reads it: up to its first zero.
+std::string_view UpToZero(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+void PutText(PacketBuffer& buffer, std::size_t offset, std::string_view text) {
+    text = UpToZero(text);
     std::copy(text.begin(), text.end(), buffer.begin() + offset);
+}
+
+EncodedRequest Refused(EncodeError error) {
+    EncodedRequest request;
+    request.error = error;
+    return request;
 }
 
 // atoi without its undefined overflow: sign and digits after leading blanks, saturated.
@@ -92,7 +98,7 @@ EncodedRequest EncodeRequest(int selector, std::string_view routerAddress,
     switch (selector) {
         case CMD_DISCOVER:
             header(KIND_REQUEST, OP_DISCOVER, DISCOVER_MAGIC.size());
-            PutText(b, HEADER_SIZE, DISCOVER_MAGIC, DISCOVER_MAGIC.size());
+            PutText(b, HEADER_SIZE, DISCOVER_MAGIC);
             request.copies = 1;
             break;
         case CMD_GET_ROUTER_INFO:
@@ -108,9 +114,15 @@ EncodedRequest EncodeRequest(int selector, std::string_view routerAddress,
             request.copies = 3;
             break;
         case CMD_APPLY_SETTINGS:
+            if (UpToZero(settings.newPassword).size() > SET_PASSWORD_MAX) {
+                return Refused(EncodeError::PasswordTooLong);
+            }
+            if (UpToZero(settings.ssid).size() > SSID_MAX) {
+                return Refused(EncodeError::SsidTooLong);
+            }
             header(KIND_SET, OP_SET_CONFIG, 50);
-            PutText(b, SET_PASSWORD_OFFSET, settings.newPassword, SET_PASSWORD_MAX);
-            PutText(b, SET_SSID_OFFSET, settings.ssid, SSID_MAX);
+            PutText(b, SET_PASSWORD_OFFSET, settings.newPassword);
+            PutText(b, SET_SSID_OFFSET, settings.ssid);
             b[SET_CHANNEL_OFFSET] = static_cast<std::uint8_t>(ParseDecimal(settings.channelText));
             request.copies = 5;
             break;

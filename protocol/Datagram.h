@@ -68,10 +68,18 @@ inline constexpr std::size_t INFO_WAN_OFFSET = 75;
 
 using PacketBuffer = std::array<std::uint8_t, PACKET_SIZE>;
 
+// Why a request was not encoded. Every refusal leaves nothing to send.
+enum class EncodeError {
+    None,
+    PasswordTooLong,  // the new password is over SET_PASSWORD_MAX bytes
+    SsidTooLong,      // the SSID is over SSID_MAX bytes
+};
+
 struct EncodedRequest {
-    PacketBuffer bytes{};    // zero-filled, then the datagram at its start
-    std::size_t length = 0;  // bytes sent
-    int copies = 0;          // how many times the same datagram is sent
+    PacketBuffer bytes{};                   // zero-filled, then the datagram at its start
+    std::size_t length = 0;                 // bytes sent
+    int copies = 0;                         // how many times the same datagram is sent
+    EncodeError error = EncodeError::None;  // set: length and copies are 0, bytes all zero
 };
 
 // The standard dotted-quad conversion: the address in network byte order, or
@@ -82,10 +90,10 @@ std::uint32_t InetAddr(std::string_view text);
 std::array<std::uint8_t, 4> Addressee(std::uint32_t networkOrderAddress);
 
 // Request for a selector 1..6. routerAddress fills the addressee of selectors 2..5;
-// settings supplies the new password, SSID and channel text of selector 5. The password
-// is cut to 15 bytes and the SSID to 32, so neither runs into the next field; UTF-8 is cut
-// after its last whole character within that. An
-// unknown selector gives length 0 and no copies.
+// settings supplies the new password, SSID and channel text of selector 5, each text up to
+// its first zero byte. A password over 15 bytes or an SSID over 32 would run into the next
+// field: it is refused with its error, never cut (the router would take a text nobody
+// typed). An unknown selector gives length 0 and no copies.
 EncodedRequest EncodeRequest(int selector, std::string_view routerAddress,
                              const SettingsFields& settings = {});
 

@@ -23,7 +23,7 @@ CPasswordDlg::CPasswordDlg(QWidget* parent)
       // The apply's five paced copies must not hold the dialogs for half a second; the
       // request is composed at once, before the fields it carries are cleared below.
       sendCommand([](int selector, const SettingsFields& settings) {
-          SendCommandInBackground(selector, settings);
+          return SendCommandInBackground(selector, settings);
       }),
       pullSettings([] {
           if (SettingsDialog() != nullptr) {
@@ -44,6 +44,7 @@ void CPasswordDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CPasswordDlg::OnCancel() {
+    refusal_ = EncodeError::None;
     CDialog::OnCancel();
 }
 
@@ -61,6 +62,7 @@ void CPasswordDlg::FocusEdit() {
 }
 
 void CPasswordDlg::OnConfirm() {
+    refusal_ = EncodeError::None;
     UpdateData(true);
     if (oldPassword != Link().Snapshot().routerPassword) {
         ShowMessageBox(this, QStringLiteral("Old Password incorrect. Please try again."),
@@ -72,9 +74,15 @@ void CPasswordDlg::OnConfirm() {
     }
     // The settings dialog's controls are pulled first (the result is not examined: the set
     // command carries the fields as they are after it), then handed to the encoder.
-    sendCommand(CMD_APPLY_SETTINGS, pullSettings());
+    refusal_ = sendCommand(CMD_APPLY_SETTINGS, pullSettings());
     oldPassword.clear();
     UpdateData(false);
+    if (refusal_ != EncodeError::None) {
+        // Nothing went out: the router and the window keep what they had, and the settings
+        // dialog says why.
+        EndDialog(IDCANCEL);
+        return;
+    }
     // The router restarts with the new settings: what the window showed no longer holds.
     Link().Update([](LinkState& s) {
         s.connectionType.clear();

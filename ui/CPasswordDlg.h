@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "protocol/Datagram.h"
 #include "state/LinkState.h"
 #include "ui/CDialog.h"
 
@@ -17,12 +18,15 @@ public:
     explicit CPasswordDlg(QWidget* parent = nullptr);
 
     std::string oldPassword;
-    // How commands reach the router with the settings they carry, and how the settings
-    // dialog's controls are pulled into its fields (returned); tests replace them.
-    std::function<void(int, const SettingsFields&)> sendCommand;
+    // How commands reach the router with the settings they carry (a text the command cannot
+    // carry whole is refused: nothing is sent), and how the settings dialog's controls are
+    // pulled into its fields (returned); tests replace them.
+    std::function<EncodeError(int, const SettingsFields&)> sendCommand;
     std::function<SettingsFields()> pullSettings;
 
     void OnConfirm();  // IDC_CONFIRM
+    // Why the last run sent nothing although the password was right; None otherwise.
+    EncodeError refusal() const { return refusal_; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -31,6 +35,8 @@ protected:
 
 private:
     void FocusEdit();
+
+    EncodeError refusal_ = EncodeError::None;
 };
 
 // The one instance, made with the settings dialog at its first opening and reused; null

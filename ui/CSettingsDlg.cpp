@@ -26,9 +26,11 @@ CSettingsDlg::CSettingsDlg(QWidget* parent)
       // dialog goes on: five paced copies would hold it for half a second.
       sendCommand([](int selector) { SendCommandInBackground(selector); }),
       runConfirmation([] {
-          if (PasswordDialog() != nullptr) {
-              PasswordDialog()->DoModal();
+          if (PasswordDialog() == nullptr) {
+              return EncodeError::None;
           }
+          PasswordDialog()->DoModal();
+          return PasswordDialog()->refusal();
       }),
       launchWeb([this](const std::string& address) {
           LaunchWebConfiguration(this, address, [this] {
@@ -160,7 +162,12 @@ bool CSettingsDlg::OnInitDialog() {
 
 void CSettingsDlg::OnSaveRestart() {
     armApply_ = true;
-    Pull();  // a validation failure has shown its message; go on with the fields as they are
+    if (!Pull()) {
+        // Its message asks for a shorter SSID, and no set command could carry this one
+        // whole: the dialog stays, with the SSID selected.
+        Link().Update([](LinkState& s) { s.settings.applyInProgress = false; });
+        return;
+    }
     const SettingsFields f = Link().Update([](LinkState& s) {
         SettingsFields& r = s.settings;
         if (r.newPassword != r.retypePassword) {
@@ -179,9 +186,30 @@ void CSettingsDlg::OnSaveRestart() {
     }
     // The apply pulls the controls again, so they must hold what is to be sent.
     Exchange(false, f);
-    runConfirmation();
+    const EncodeError refusal = runConfirmation();
     Link().Update([](LinkState& s) { s.settings.applyInProgress = false; });
+    if (refusal != EncodeError::None) {
+        // Nothing was sent: the dialog stays, so the text can be put right.
+        ShowRefusal(refusal);
+        return;
+    }
     EndDialog(IDCANCEL);
+}
+
+void CSettingsDlg::ShowRefusal(EncodeError error) {
+    const bool password = error == EncodeError::PasswordTooLong;
+    ShowMessageBox(this,
+                   password ? QStringLiteral("The new password takes more than %1 bytes, more "
+                                             "than the router can hold. Nothing was sent.")
+                                  .arg(NEW_PASSWORD_EDIT_MAX)
+                            : QStringLiteral("The SSID takes more than %1 bytes, more than the "
+                                             "router can hold. Nothing was sent.")
+                                  .arg(SSID_EDIT_MAX),
+                   QStringLiteral("Error"), QMessageBox::Critical);
+    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(password ? IDC_NEW_PASSWORD : IDC_SSID))) {
+        edit->setFocus();
+        edit->selectAll();
+    }
 }
 
 void CSettingsDlg::OnLaunchWeb() {

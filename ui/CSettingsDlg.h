@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "protocol/Datagram.h"
 #include "state/LinkState.h"
 #include "ui/CDialog.h"
 #include "ui/QtDesktop.h"
@@ -22,10 +23,11 @@ class CSettingsDlg : public CDialog, public SettingsDialogInterface {
 public:
     explicit CSettingsDlg(QWidget* parent = nullptr);
 
-    // How commands reach the router, how the confirmation runs, how the browser starts;
-    // tests replace them.
+    // How commands reach the router, how the confirmation runs (returning why it sent
+    // nothing although confirmed, if it did not send), how the browser starts; tests
+    // replace them.
     std::function<void(int)> sendCommand;
-    std::function<void()> runConfirmation;
+    std::function<EncodeError()> runConfirmation;
     std::function<void(const std::string& routerAddress)> launchWeb;
 
     // The desktop's operation: push only while open (and never while the confirmation
@@ -47,6 +49,7 @@ protected:
 
 private:
     bool Exchange(bool save, SettingsFields fields);
+    void ShowRefusal(EncodeError error);
     void SelectChannel(const std::string& channelText);
 
     bool armApply_ = false;  // the next pull also marks the apply as in progress

@@ -1,7 +1,10 @@
 #include "ui/TextCoding.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QLineEdit>
+#include <QToolTip>
+#include <QValidator>
 #include <QVariant>
 
 #include "state/Utf8.h"
@@ -12,38 +15,65 @@ namespace {
 
 constexpr const char* SHOWN_TEXT = "linkpanelShownText";
 constexpr const char* SHOWN_BYTES = "linkpanelShownBytes";
-QString ByteLimitName() {
-    return QStringLiteral("typedByteLimit");
-}
 
 qsizetype Utf8Size(const QString& text) {
     return text.toUtf8().size();
 }
 
-// The edit's text before the user's edit is taken back when the edit grows it past the
-// limit. textChanged keeps the last two texts: whichever of the two signals comes first,
-// the text before the edit is the one that differs from the edited text.
-class ByteLimit : public QObject {
+// The one byte-counting rule of a box. The line edit asks it about every change before the
+// change is made and takes back, whole, one it calls Invalid; it asks about the program's
+// own texts too, and those are always taken. The text before a user's edit is the one the
+// box showed at its last change, which textChanged reports after every change it keeps.
+class Utf8ByteLimit : public QValidator {
 public:
-    ByteLimit(QLineEdit* edit, int maxBytes) : QObject(edit), current_(edit->text()) {
-        setObjectName(ByteLimitName());
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-            previous_ = current_;
-            current_ = text;
+    Utf8ByteLimit(QLineEdit* edit, int maxBytes)
+        : QValidator(edit), edit_(edit), maxBytes_(maxBytes), shownBytes_(Utf8Size(edit->text())) {
+        // A refused edit changes nothing, so every change is a text taken: the user's or the
+        // program's, either way the refusal no longer stands.
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            shownBytes_ = Utf8Size(edit_->text());
+            Withdraw();
         });
-        connect(edit, &QLineEdit::textEdited, this, [this, edit, maxBytes](const QString& text) {
-            const QString before = current_ == text ? previous_ : current_;
-            const qsizetype size = Utf8Size(text);
-            if (size > maxBytes && size > Utf8Size(before)) {
-                const qsizetype cursor = edit->cursorPosition() - (text.size() - before.size());
-                edit->setText(before);
-                edit->setCursorPosition(static_cast<int>(cursor));
-            }
-        });
+        connect(edit, &QLineEdit::inputRejected, this, [this] { Refused(); });
+    }
+
+    State validate(QString& input, int& /*pos*/) const override {
+        // setText() leaves the box unmodified until the user's next edit: the program's text.
+        if (!edit_->isModified()) {
+            return Acceptable;
+        }
+        const qsizetype size = Utf8Size(input);
+        return size <= maxBytes_ || size <= shownBytes_ ? Acceptable : Invalid;
     }
 
 private:
-    QString previous_, current_;
+    void Refused() {
+        QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())), notice_, edit_);
+        if (edit_->accessibleDescription() == notice_) {
+            // Back for a moment, so that a refusal repeated is a change readers announce.
+            Describe(described_);
+        } else {
+            described_ = edit_->accessibleDescription();
+        }
+        Describe(notice_);
+    }
+    void Withdraw() {
+        if (edit_->accessibleDescription() == notice_) {
+            Describe(described_);
+            QToolTip::hideText();
+        }
+    }
+    void Describe(const QString& text) {
+        edit_->setAccessibleDescription(text);
+        QAccessibleEvent changed(edit_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+
+    QLineEdit* edit_;
+    int maxBytes_;
+    qsizetype shownBytes_;
+    QString notice_ = RefusedEditNotice(maxBytes_);
+    QString described_;  // the box's own description, given back after a refusal
 };
 
 }  // namespace
@@ -71,9 +101,16 @@ std::string BytesFor(const QWidget* control, const QString& text) {
 }
 
 void LimitTypedBytes(QLineEdit* edit, int maxBytes) {
-    if (edit->findChild<QObject*>(ByteLimitName(), Qt::FindDirectChildrenOnly) == nullptr) {
-        new ByteLimit(edit, maxBytes);
+    if (edit->validator() == nullptr) {
+        edit->setValidator(new Utf8ByteLimit(edit, maxBytes));
     }
+}
+
+QString RefusedEditNotice(int maxBytes) {
+    return QStringLiteral(
+               "Not taken: this box holds at most %1 bytes, and a letter outside "
+               "ASCII takes 2 to 4.")
+        .arg(maxBytes);
 }
 
 }  // namespace linkpanel

@@ -22,9 +22,15 @@ void RememberBytes(QWidget* control, const QString& shown, std::string_view byte
 // they were shown as and the user has not typed into it since, otherwise its UTF-8 form.
 std::string BytesFor(const QWidget* control, const QString& text);
 
-// Refuses any edit by the user (typing, pasting, an input method's commit, undo) that would
-// make the edit's UTF-8 form longer than maxBytes and longer than it was; a longer text put
-// in by the program stays whole. Once per edit: a second call changes nothing.
+// Refuses any edit by the user (typing, pasting, dropping, an input method's commit) that
+// would make the edit's UTF-8 form longer than maxBytes and longer than it was; a longer
+// text put in by the program stays whole. A refused edit leaves the text as it was and says
+// why, in a tooltip at the box and in the box's accessible description, which a screen
+// reader speaks for the box that has the focus. Once per edit: a second call changes
+// nothing.
 void LimitTypedBytes(QLineEdit* edit, int maxBytes);
+
+// What a refused edit says.
+QString RefusedEditNotice(int maxBytes);
 
 }  // namespace linkpanel

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,10 @@ TEST(Datagram, RequestsAreByteExact) {
     wireless.newPassword = "abc";
     wireless.ssid = "wireless";
     wireless.channelText = "6";
-    SettingsFields longTexts;
-    longTexts.newPassword = "0123456789abcdefXYZ";  // 19: cut to 15
-    longTexts.ssid = std::string(40, 's');          // cut to 32
-    longTexts.channelText = "";                     // no selection: 0
+    SettingsFields fullTexts;
+    fullTexts.newPassword = "0123456789abcde";  // 15 bytes: the password field's most
+    fullTexts.ssid = std::string(32, 's');      // 32 bytes: the SSID field's most
+    fullTexts.channelText = "";                 // no selection: 0
     SettingsFields odd;
     odd.channelText = "11";
     odd.newPassword = std::string("ab\0cd", 5);  // stops at the zero
@@ -113,7 +114,8 @@ TEST(Datagram, RequestsAreByteExact) {
                  Zeros(25),  // SSID, a 33-byte field
                  {6}}),      // channel
          5},
-        {"set keeps each text inside its field", CMD_APPLY_SETTINGS, "192.168.2.1", longTexts,
+        {"set fills each text field to its terminator", CMD_APPLY_SETTINGS, "192.168.2.1",
+         fullTexts,
          Concat({header5,
                  Text("0123456789abcde"),
                  Zeros(1),  // 15 password bytes and the terminator
@@ -149,6 +151,50 @@ TEST(Datagram, RequestsAreByteExact) {
     EXPECT_EQ(EncodeRequest(CMD_APPLY_SETTINGS, "", wireless).length, 58u);
     EXPECT_EQ(EncodeRequest(7, "192.168.2.1").copies, 0);
     EXPECT_EQ(EncodeRequest(0, "192.168.2.1").length, 0u);
+}
+
+// A text longer than its field is refused, never cut: the router would take a password or a
+// network name nobody typed. A refusal leaves nothing to send.
+TEST(Datagram, SetRefusesTextsOverTheirFieldsWidth) {
+    const std::string e = "\xC3\xA9";  // a 2-byte letter
+    const struct {
+        const char* name;
+        std::string password, ssid;
+        EncodeError error;
+    } rows[] = {
+        {"password of 15 bytes", std::string(15, 'p'), "net", EncodeError::None},
+        {"password of 16 bytes", std::string(16, 'p'), "net", EncodeError::PasswordTooLong},
+        {"a 2-byte letter ends the password at 15", std::string(13, 'p') + e, "net",
+         EncodeError::None},
+        {"a 2-byte letter ends the password at 16", std::string(14, 'p') + e, "net",
+         EncodeError::PasswordTooLong},
+        {"SSID of 32 bytes", "pw", std::string(32, 's'), EncodeError::None},
+        {"SSID of 33 bytes", "pw", std::string(33, 's'), EncodeError::SsidTooLong},
+        {"a 2-byte letter ends the SSID at 33", "pw", std::string(31, 's') + e,
+         EncodeError::SsidTooLong},
+        {"bytes after a zero are not part of the text", std::string(15, 'p') + '\0' + "more",
+         std::string(32, 's') + '\0' + "more", EncodeError::None},
+        {"both too long: the first field is named", std::string(16, 'p'), std::string(33, 's'),
+         EncodeError::PasswordTooLong},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SettingsFields settings;
+        settings.newPassword = row.password;
+        settings.ssid = row.ssid;
+        settings.channelText = "6";
+        const EncodedRequest r = EncodeRequest(CMD_APPLY_SETTINGS, "192.168.2.1", settings);
+        EXPECT_EQ(r.error, row.error);
+        if (row.error == EncodeError::None) {
+            EXPECT_EQ(r.length, 58u);
+            EXPECT_EQ(r.copies, 5);
+            continue;
+        }
+        EXPECT_EQ(r.length, 0u);
+        EXPECT_EQ(r.copies, 0);
+        EXPECT_EQ(Sent(r), Bytes{});
+        EXPECT_EQ(std::count(r.bytes.begin(), r.bytes.end(), 0), static_cast<long>(PACKET_SIZE));
+    }
 }
 
 TEST(Datagram, InetAddrFollowsTheStandardConversion) {

@@ -12,17 +12,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 #include "../ui/BoxWatcher.h"
+#include "protocol/CommandSender.h"
 #include "protocol/Datagram.h"
+#include "protocol/Endpoint.h"
 #include "protocol/Receiver.h"
 #include "state/Constants.h"
 #include "state/DesktopOps.h"
 #include "state/LinkState.h"
 #include "ui/CPasswordDlg.h"
 #include "ui/CSettingsDlg.h"
+#include "ui/TextCoding.h"
 
 namespace linkpanel {
 namespace {
@@ -45,23 +53,32 @@ protected:
             s.settings = SettingsFields{};
         });
         settings.sendCommand = [this](int c) { sent.push_back(c); };
-        settings.runConfirmation = [this] { password.DoModal(); };
+        settings.runConfirmation = [this] {
+            password.DoModal();
+            return password.refusal();
+        };
         password.pullSettings = [this] {
             settings.Pull();
             return Link().Snapshot().settings;
         };
+        // The encoder's verdict, as the real sender returns it; a refused command is not sent.
         password.sendCommand = [this](int c, const SettingsFields& carried) {
-            sent.push_back(c);
-            if (c == CMD_APPLY_SETTINGS) {
-                applied = carried;
+            const EncodeError error = EncodeRequest(c, "192.168.2.1", carried).error;
+            if (error == EncodeError::None) {
+                sent.push_back(c);
+                if (c == CMD_APPLY_SETTINGS) {
+                    applied = carried;
+                }
             }
+            return error;
         };
     }
     void TearDown() override {
         Link().Update([](LinkState& s) { s.mainWindow = nullptr; });
     }
 
-    // Opens the settings dialog, runs steps inside its modal loop, and returns its code.
+    // Opens the settings dialog, runs steps inside its modal loop, and returns its code. A
+    // window left waiting for an answer fails the test after 5 s and is closed.
     int Open(std::function<void()> steps) {
         QTimer::singleShot(0, [this, steps] {
             steps();
@@ -69,6 +86,21 @@ protected:
                 settings.EndDialog(IDCANCEL);
             }
         });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a window was left waiting for an answer";
+            while (QWidget* top = QApplication::activeModalWidget()) {
+                if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                    box->reject();
+                } else if (auto* dialog = qobject_cast<CDialog*>(top)) {
+                    dialog->EndDialog(IDCANCEL);
+                } else {
+                    top->hide();
+                }
+            }
+        });
+        watchdog.start(5000);
         return settings.DoModal();
     }
     QLineEdit* Edit(CDialog& d, int id) { return qobject_cast<QLineEdit*>(d.GetDlgItem(id)); }
@@ -219,6 +251,71 @@ TEST_F(SettingsTest, LongSsidFromTheRouterFailsValidationAndStopsTheExchange) {
     const SettingsFields f = Link().Snapshot().settings;
     EXPECT_EQ(f.ssid, longName);       // not pulled over
     EXPECT_EQ(f.newPassword, "kept");  // after the failing field: untouched
+}
+
+// A text the set command cannot carry whole is never cut to fit: nothing is sent, and the
+// settings dialog says why and stays open with the box to put right selected. The router's
+// own texts are the way there: a network name too long for the SSID box stops "Save /
+// Restart" at its validation message; a password too long to keep is refused at the apply.
+TEST_F(SettingsTest, TextTooLongForTheSetCommandSendsNothingAndSaysWhy) {
+    const struct {
+        const char* what;
+        std::string networkName, routerPassword;
+        bool confirmed;  // the old password is asked for and given
+        const char* message;
+        int focused;
+    } rows[] = {
+        {"the router's 40-byte network name", std::string(40, 'n'), "admin", false,
+         "Please enter no more than 32 characters.", IDC_SSID},
+        {"the router's 20-byte password kept", "home", std::string(20, 'p'), true,
+         "The new password takes more than 15 bytes, more than the router can hold. Nothing "
+         "was sent.",
+         IDC_NEW_PASSWORD},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sent.clear();
+        Link().Update([&](LinkState& s) { s.networkName = row.networkName; });
+        SeenBox box;
+        QObject rowScope;  // goes first: a box that never came is not waited for after it
+        bool stillOpen = false, asked = false;
+        QWidget* focus = nullptr;
+        QTimer unexpected;  // a confirmation not expected is recorded and cancelled
+        QObject::connect(&unexpected, &QTimer::timeout, [&] {
+            if (!row.confirmed && password.isVisible()) {
+                asked = true;
+                password.EndDialog(IDCANCEL);
+            }
+        });
+        unexpected.start(20);
+        Open([&] {
+            DeliverSettingsReply(row.routerPassword);
+            if (row.confirmed) {
+                InConfirmation([&] {
+                    // As the router reported it: from the keyboard, a box of 15 bytes could
+                    // not take the 20-byte password.
+                    Edit(password, IDC_OLD_PASSWORD)
+                        ->setText(QString::fromStdString(row.routerPassword));
+                    AnswerNextBox(box, &rowScope);  // the settings dialog's, once this closed
+                    password.OnConfirm();
+                });
+            } else {
+                AnswerNextBox(box, &rowScope);
+            }
+            settings.OnSaveRestart();
+            stillOpen = settings.isVisible();
+            focus = settings.focusWidget();
+        });
+        EXPECT_TRUE(box.seen);
+        EXPECT_EQ(box.text, row.message);
+        EXPECT_FALSE(asked) << "the old password was asked for";
+        EXPECT_EQ(sent, std::vector<int>{CMD_GET_SETTINGS});
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(focus, Edit(settings, row.focused));
+        const LinkState s = Link().Snapshot();
+        EXPECT_FALSE(s.settings.applyInProgress);
+        EXPECT_EQ(s.networkName, row.networkName) << "the window was emptied";
+    }
 }
 
 TEST_F(SettingsTest, WrongOldPasswordEmptiesTheEditAndKeepsTheFocus) {
@@ -491,7 +588,8 @@ TEST_F(SettingsTest, RouterTextsShowDecodedAndGoBackAsTheRoutersBytes) {
 
 // Typed text goes out as UTF-8. The SSID box takes at most 32 bytes and the password boxes
 // 15: an edit that would pass the limit is refused whole, however it comes, so nothing is
-// cut inside a character and nothing typed is lost silently.
+// cut inside a character and nothing typed is lost silently. A refusal says why, at the box
+// and to a screen reader, until an edit is taken.
 TEST_F(SettingsTest, TypedTextsGoOutAsUtf8WithinTheFieldWidths) {
     const QString a29(29, 'a'), a30(30, 'a'), a31(31, 'a'), e16(16, E_ACUTE.at(0));
     const struct {
@@ -500,6 +598,7 @@ TEST_F(SettingsTest, TypedTextsGoOutAsUtf8WithinTheFieldWidths) {
         std::function<void(QLineEdit*)> edit;
         QString shown;
         std::string sent;
+        bool refused = false;  // the last edit was refused
     } rows[] = {
         {"ASCII", "", [](QLineEdit* e) { Type(e, "newnet"); }, "newnet", "newnet"},
         {"a Latin-1 letter", "", [](QLineEdit* e) { Type(e, QString::fromUtf8("Caf\u00e9")); },
@@ -512,22 +611,29 @@ TEST_F(SettingsTest, TypedTextsGoOutAsUtf8WithinTheFieldWidths) {
          [](QLineEdit* e) { Type(e, SIGNAL); }, QString(28, 'a') + SIGNAL,
          std::string(28, 'a') + SIGNAL_BYTES},
         {"a 4-byte character to 33 bytes", a29, [](QLineEdit* e) { Type(e, SIGNAL); }, a29,
-         std::string(29, 'a')},
+         std::string(29, 'a'), true},
         {"16 2-byte letters typed, a 17th refused", "",
-         [&](QLineEdit* e) { Type(e, e16 + E_ACUTE); }, e16, Repeat("\xC3\xA9", 16)},
+         [&](QLineEdit* e) { Type(e, e16 + E_ACUTE); }, e16, Repeat("\xC3\xA9", 16), true},
         {"an edit to 33 bytes refused", e16, [](QLineEdit* e) { Type(e, "x"); }, e16,
-         Repeat("\xC3\xA9", 16)},
+         Repeat("\xC3\xA9", 16), true},
         {"31 bytes: a 2-byte letter refused, a 1-byte one taken", a31,
          [&](QLineEdit* e) { Type(e, E_ACUTE + "x"); }, a31 + "x", std::string(31, 'a') + "x"},
         {"a paste to 33 bytes refused whole", a30, [&](QLineEdit* e) { Paste(e, E_ACUTE + "a"); },
-         a30, std::string(30, 'a')},
+         a30, std::string(30, 'a'), true},
+        {"a paste to 33 bytes after a refused one to 35, refused too", a30,
+         [&](QLineEdit* e) {
+             Paste(e, "aaaaa");
+             Paste(e, "aaa");
+         },
+         a30, std::string(30, 'a'), true},
         {"an input method's commit to 33 bytes refused whole", a30,
-         [&](QLineEdit* e) { Commit(e, "a" + E_ACUTE); }, a30, std::string(30, 'a')},
+         [&](QLineEdit* e) { Commit(e, "a" + E_ACUTE); }, a30, std::string(30, 'a'), true},
         {"the router's Latin-1 name edited goes out as UTF-8", QString(),
          [](QLineEdit* e) { Type(e, "s"); }, QString::fromUtf8("Caf\u00e9s"), "Caf\xC3\xA9s"},
     };
     for (const auto& row : rows) {
         Link().Update([](LinkState& s) { s.networkName = "Caf\xE9"; });
+        QToolTip::hideText();
         SettingsFields pulled;
         Open([&] {
             DeliverSettingsReply("secret");
@@ -538,6 +644,12 @@ TEST_F(SettingsTest, TypedTextsGoOutAsUtf8WithinTheFieldWidths) {
             }
             row.edit(ssid);
             EXPECT_EQ(ssid->text(), row.shown) << row.what;
+            const QString notice = RefusedEditNotice(SSID_EDIT_MAX);
+            EXPECT_EQ(ssid->accessibleDescription() == notice, row.refused) << row.what;
+            if (row.refused) {
+                EXPECT_TRUE(QToolTip::isVisible()) << row.what;
+                EXPECT_EQ(QToolTip::text(), notice) << row.what;
+            }
             InConfirmation([&] {
                 pulled = password.pullSettings();
                 password.EndDialog(IDCANCEL);
@@ -590,6 +702,177 @@ TEST_F(SettingsTest, PasswordsStopAtFifteenBytesAndCompareByteForByte) {
             EXPECT_EQ(SentPassword(applied), sevenBytes + "a");
         }
     }
+}
+
+// The dialogs with the real sender, the endpoint at 192.168.2.10 in the PC's namespace of a
+// test bed and router-sim at 192.168.2.1 (run by tests/protocol/wire.sh, which names the
+// simulator's log in LP_SIM_LOG): what the router receives for what the user did.
+class SettingsWire : public SettingsTest {
+protected:
+    void SetUp() override {
+        if (std::getenv("LP_SIM_LOG") == nullptr) {
+            GTEST_SKIP() << "run through tests/protocol/wire.sh";
+        }
+        SettingsTest::SetUp();
+        password.sendCommand = [](int c, const SettingsFields& carried) {
+            return SendCommandInBackground(c, carried);
+        };
+        OpenEndpoint("192.168.2.10");
+    }
+    void TearDown() override {
+        CloseEndpoint();
+        SettingsTest::TearDown();
+    }
+    // The set datagrams the router has received, as the hex of their bytes.
+    static std::vector<std::string> SetsReceived() {
+        std::ifstream log(std::getenv("LP_SIM_LOG"));
+        std::vector<std::string> sets;
+        std::string line;
+        while (std::getline(log, line)) {
+            std::istringstream in(line);
+            std::string t, dir, peer, length, hex;
+            if (in >> t >> dir >> peer >> length >> hex && dir == "rx" && length == "58") {
+                sets.push_back(hex);
+            }
+        }
+        return sets;
+    }
+    // Waits for `count` set datagrams beyond `before`, then a little for any more.
+    static std::vector<std::string> SetsAfter(std::size_t before, std::size_t count) {
+        QElapsedTimer waited;
+        waited.start();
+        while (SetsReceived().size() < before + count && waited.elapsed() < 3000) {
+            QTest::qWait(20);
+        }
+        QTest::qWait(250);
+        const std::vector<std::string> all = SetsReceived();
+        return std::vector<std::string>(
+            all.begin() + static_cast<long>(std::min(before, all.size())), all.end());
+    }
+    // A text as its field of the set datagram carries it: its bytes, then zeros to the width.
+    static std::string FieldHex(const std::string& text, std::size_t width) {
+        std::string hex;
+        char two[3];
+        for (std::size_t i = 0; i < width; ++i) {
+            std::snprintf(two, sizeof two, "%02x",
+                          i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
+            hex += two;
+        }
+        return hex;
+    }
+    void RouterAt192168() {
+        Link().Update([](LinkState& s) {
+            s.routerAddress = "192.168.2.1";
+            s.networkName = "wireless";
+            s.channel.assign(1, '6');
+        });
+    }
+};
+
+// Each box of the dialog as a row's action meets it: the SSID (32 bytes, the router's name
+// until changed) and both new-password boxes (15 bytes, the placeholder, which keeps the
+// router's password "admin"). Every row ends with "Save / Restart" and the old password, and
+// the router must receive exactly what the boxes show: a refused edit leaves a box as it was
+// and says why; nothing is ever cut.
+TEST_F(SettingsWire, WhatTheRouterReceivesForTypedAndPastedTexts) {
+    struct Box {
+        int id;
+        int max;
+        char fill;
+        std::string kept;  // what goes out while the box keeps the program's text
+    };
+    const Box boxes[] = {{IDC_SSID, SSID_EDIT_MAX, 's', "wireless"},
+                         {IDC_NEW_PASSWORD, NEW_PASSWORD_EDIT_MAX, 'p', "admin"},
+                         {IDC_RETYPE_PASSWORD, NEW_PASSWORD_EDIT_MAX, 'p', "admin"}};
+    auto fill = [](const Box& b, int n) { return QString(n, QChar::fromLatin1(b.fill)); };
+    auto bytes = [](const Box& b, int n) {
+        return std::string(static_cast<std::size_t>(n), b.fill);
+    };
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*, const Box&)> act;  // the box's text selected
+        std::function<std::string(const Box&)> sent;
+        bool refused;  // the last edit was refused
+    } rows[] = {
+        {"typed to the limit, one more refused",
+         [&](QLineEdit* e, const Box& b) { Type(e, fill(b, b.max + 1)); },
+         [&](const Box& b) { return bytes(b, b.max); }, true},
+        {"pasted over the limit: refused whole",
+         [&](QLineEdit* e, const Box& b) { Paste(e, fill(b, b.max + 5)); },
+         [](const Box& b) { return b.kept; }, true},
+        {"pasted one over the limit after a refused paste: refused too",
+         [&](QLineEdit* e, const Box& b) {
+             Paste(e, fill(b, b.max + 5));
+             e->selectAll();
+             Paste(e, fill(b, b.max + 1));
+         },
+         [](const Box& b) { return b.kept; }, true},
+        {"pasted to the limit after a refused paste",
+         [&](QLineEdit* e, const Box& b) {
+             Paste(e, fill(b, b.max + 5));
+             e->selectAll();
+             Paste(e, fill(b, b.max));
+         },
+         [&](const Box& b) { return bytes(b, b.max); }, false},
+        {"a 2-byte letter past the limit refused, a 1-byte one taken",
+         [&](QLineEdit* e, const Box& b) {
+             Type(e, fill(b, b.max - 1));
+             Type(e, E_ACUTE);
+             Type(e, "x");
+         },
+         [&](const Box& b) { return bytes(b, b.max - 1) + "x"; }, false},
+        {"a 2-byte letter pasted past the limit refused",
+         [&](QLineEdit* e, const Box& b) { Paste(e, fill(b, b.max - 1) + E_ACUTE); },
+         [](const Box& b) { return b.kept; }, true},
+        {"a 2-byte letter ending exactly at the limit",
+         [&](QLineEdit* e, const Box& b) { Paste(e, fill(b, b.max - 2) + E_ACUTE); },
+         [&](const Box& b) { return bytes(b, b.max - 2) + "\xC3\xA9"; }, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        RouterAt192168();
+        const std::size_t before = SetsReceived().size();
+        Open([&] {
+            DeliverSettingsReply("admin");
+            for (const Box& b : boxes) {
+                QLineEdit* edit = Edit(settings, b.id);
+                edit->setFocus();
+                edit->selectAll();
+                row.act(edit, b);
+                EXPECT_EQ(edit->accessibleDescription() == RefusedEditNotice(b.max), row.refused)
+                    << "box " << b.id;
+            }
+            InConfirmation([&] {
+                Type(Edit(password, IDC_OLD_PASSWORD), "admin");
+                password.OnConfirm();
+            });
+            settings.OnSaveRestart();
+        });
+        const std::string expected = "0102a8c0031f3200" + FieldHex(row.sent(boxes[1]), 16) +
+                                     FieldHex(row.sent(boxes[0]), 33) + "06";
+        EXPECT_EQ(SetsAfter(before, 5), std::vector<std::string>(5, expected));
+    }
+}
+
+// A text the set command cannot carry whole is refused by the encoder itself: the dialog
+// says so and nothing reaches the router.
+TEST_F(SettingsWire, PasswordTooLongToKeepNeverReachesTheRouter) {
+    RouterAt192168();
+    const std::string twenty(20, 'p');
+    const std::size_t before = SetsReceived().size();
+    SeenBox box;
+    QObject scope;  // goes first: a box that never came is not waited for after the test
+    Open([&] {
+        DeliverSettingsReply(twenty);
+        InConfirmation([&] {
+            Edit(password, IDC_OLD_PASSWORD)->setText(QString::fromStdString(twenty));
+            AnswerNextBox(box, &scope);
+            password.OnConfirm();
+        });
+        settings.OnSaveRestart();
+    });
+    EXPECT_TRUE(box.seen);
+    EXPECT_EQ(SetsAfter(before, 1), std::vector<std::string>{});
 }
 
 }  // namespace
