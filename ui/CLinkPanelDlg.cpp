@@ -22,6 +22,7 @@
 #include "protocol/Datagram.h"
 #include "protocol/Receiver.h"
 #include "res/Pictures.h"
+#include "state/Clock.h"
 #include "state/Constants.h"
 #include "state/DesktopOps.h"
 #include "state/Tooltip.h"
@@ -264,17 +265,19 @@ void CLinkPanelDlg::OnTimer(int id) {
 }
 
 void CLinkPanelDlg::StartPolls() {
-    pollStart_ = std::chrono::steady_clock::now();
+    pollStart_ = CurrentClock().Now();
+    polling_ = true;
     pollTimer_.start(POLL_PERIOD);
 }
 
 void CLinkPanelDlg::ResumePolls() {
-    if (pollTimer_.isActive() || pollStart_ == std::chrono::steady_clock::time_point{}) {
+    if (pollTimer_.isActive() || !polling_) {
         return;
     }
-    const auto sinceStart = std::chrono::steady_clock::now() - pollStart_;
-    pollTimer_.start(POLL_PERIOD - std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       sinceStart % POLL_PERIOD));
+    // The next tick of the phase the timer had; on a tick's very moment, at once.
+    const auto sinceStart =
+        std::chrono::duration_cast<std::chrono::milliseconds>(CurrentClock().Now() - pollStart_);
+    pollTimer_.start((POLL_PERIOD - sinceStart % POLL_PERIOD) % POLL_PERIOD);
 }
 
 // Into the tray while a host shows the icon. Without one (no panel yet, a desktop without a

@@ -91,6 +91,7 @@ private:
     QTimer hideTimer_;
     QTimer pollTimer_;
     std::chrono::steady_clock::time_point pollStart_;  // the poll timer's first start
+    bool polling_ = false;                             // StartPolls has run
 };
 
 }  // namespace linkpanel

@@ -76,28 +76,38 @@ protected:
     ReplyDispatcher dispatcher;
 };
 
+// Status results as the dispatcher takes them from the record and hands them to the desktop:
+// the Internet side after each, and the alerts shown. The judgement's own rules are the
+// table below; here the PPPoE flag, the counters and the alert go through the record.
 TEST_F(DispatcherTest, StatusSequences) {
     struct Case {
         const char* words;
+        bool pppoe;  // a router information reply has said "ppp" first
         std::vector<std::string> ispAfterEach;
+        int alerts;
     };
+    const std::string N = TEXT_NOT_CONNECTED, C = TEXT_CONNECTED;
     const Case cases[] = {
-        {"PASS FAIL PASS", {TEXT_CONNECTED, TEXT_CONNECTED, TEXT_CONNECTED}},
-        {"PASS FAIL FAIL", {TEXT_CONNECTED, TEXT_CONNECTED, TEXT_NOT_CONNECTED}},
-        {"FAIL", {TEXT_NOT_CONNECTED}},
-        {"FAIL PASS FAIL FAIL",
-         {TEXT_NOT_CONNECTED, TEXT_CONNECTED, TEXT_CONNECTED, TEXT_NOT_CONNECTED}},
+        {"PASS FAIL PASS", false, {C, C, C}, 0},
+        {"PASS FAIL FAIL", false, {C, C, N}, 0},
+        {"FAIL", false, {N}, 0},
+        {"FAIL PASS FAIL FAIL", false, {N, C, C, N}, 0},
         // A word that is neither leaves the Internet side as it was.
-        {"PASS WAIT FAIL", {TEXT_CONNECTED, TEXT_CONNECTED, TEXT_CONNECTED}},
-        // Seven lost results in a row: past the alert's count, but no PPPoE was seen.
-        {"FAIL FAIL FAIL FAIL FAIL FAIL FAIL",
-         {TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED,
-          TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED}},
+        {"PASS WAIT FAIL", false, {C, C, C}, 0},
+        // Seven lost results in a row: past the alert's count, but only PPPoE alerts.
+        {"FAIL FAIL FAIL FAIL FAIL FAIL FAIL", false, {N, N, N, N, N, N, N}, 0},
+        {"FAIL FAIL FAIL FAIL FAIL FAIL FAIL", true, {N, N, N, N, N, N, N}, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.words);
+        SCOPED_TRACE(testing::Message() << c.words << (c.pppoe ? " on PPPoE" : ""));
         Link().Reset();
         dispatcher = ReplyDispatcher{};
+        desktop.alerts = 0;
+        if (c.pppoe) {
+            dispatcher.Handle(Reply{OP_ROUTER_INFO_REPLY,
+                                    RouterInfoReply{"net", 6, 0, "rt", std::string(WAN_PPPOE)}},
+                              0);
+        }
         std::istringstream words(c.words);
         std::string word;
         for (const std::string& expected : c.ispAfterEach) {
@@ -107,8 +117,8 @@ TEST_F(DispatcherTest, StatusSequences) {
             EXPECT_EQ(s.ispStatus, expected) << "after " << word;
             EXPECT_EQ(s.routerStatus, TEXT_CONNECTED);
         }
+        EXPECT_EQ(desktop.alerts, c.alerts);
     }
-    EXPECT_EQ(desktop.alerts, 0);  // no PPPoE seen: never an alert
 }
 
 // The status judgement alone, a row per sequence of words from given counters: the link

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -89,5 +90,57 @@ TEST_F(AppTest, WorkersReachNothingOnceTheModalRunEnds) {
             t.join();
         }
         workers.clear();
+    }
+}
+
+// The program ends with the PPPoE alert still up: the receiver waiting on it gets no answer
+// (so no reboot goes out), it is not left waiting, and no alert stays behind the program's end.
+TEST_F(AppTest, EndingWithTheAlertUpLeavesItUnansweredAndGone) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "closed for real");
+        std::atomic<bool> returned{false}, answered{true};
+        std::thread receiver;
+        bool alertSeen = false;
+        CLinkPanelApp app;
+        app.runStartup = false;
+        app.windowMade = [&](CLinkPanelDlg& window) {
+            receiver = std::thread([&] {
+                answered = ShowPppoeAlert();
+                returned = true;
+            });
+            auto* watch = new QTimer(&window);
+            QObject::connect(watch, &QTimer::timeout, &window, [&, watch] {
+                if (VisibleAlert() == nullptr) {
+                    return;
+                }
+                watch->stop();
+                alertSeen = true;
+                if (escape) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(&window, &press);
+                } else {
+                    static SeenBox hi;
+                    AnswerNextBox(hi);
+                    window.OnCopyData();
+                    window.close();
+                }
+            });
+            watch->start(10);
+        };
+        EXPECT_FALSE(app.InitInstance());
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!returned && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(alertSeen);
+        EXPECT_TRUE(returned) << "the receiver still waits on an alert that is gone";
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(VisibleAlert(), nullptr) << "the alert outlived the program's window";
+        if (returned) {
+            receiver.join();
+        } else {
+            receiver.detach();  // it would block the test's end; the failure is reported
+        }
     }
 }

@@ -294,36 +294,51 @@ TEST_F(MainWindow, TimerEventsRunThePollWhileTheRouterIsFound) {
 }
 
 // While no router is found the poll ticks do nothing, so the first such tick stops the poll
-// timer; the find resumes it on its phase (within one period, never a fresh full one), and
-// the first tick after that goes back to the period. A resume while it runs changes nothing.
+// timer; the find resumes it on its phase (the next tick the timer would have given, at once
+// on a tick's very moment), and the first tick after that goes back to the period. A resume
+// while it runs changes nothing. Time is the test's own clock.
 TEST_F(MainWindow, PollTimerSleepsWhileSearchingAndResumesOnItsPhase) {
     struct Quiet : SupervisionPlatform {
         void SendCommandThenSleep(int, std::chrono::milliseconds) override {}
         void StartThread(std::function<void()>) override {}
     } platform;
+    struct ManualClock : Clock {
+        std::chrono::steady_clock::time_point Now() override { return now; }
+        void SleepFor(std::chrono::milliseconds) override {}
+        std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+    } clock;
     SetSupervisionPlatform(&platform);
-    Window w;
-    w.dlg.StartPolls();
-    const QTimer& timer = w.dlg.pollTimer();
-    ASSERT_TRUE(timer.isActive());
-    w.dlg.ResumePolls();
-    EXPECT_EQ(timer.interval(), 6000);
+    SetClock(&clock);
+    const struct {
+        int foundAfter;  // ms since the timer started
+        int interval;    // to the tick the phase gives
+    } rows[] = {{50, 5950}, {13234, 4766}, {5999, 1}, {12000, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.foundAfter);
+        Link().Reset();
+        Window w;
+        const auto started = clock.now;
+        w.dlg.StartPolls();
+        const QTimer& timer = w.dlg.pollTimer();
+        ASSERT_TRUE(timer.isActive());
+        w.dlg.ResumePolls();
+        EXPECT_EQ(timer.interval(), 6000);
 
-    w.dlg.OnTimer(TIMER_HIDE);  // the hide timer's tick leaves the poll timer alone
-    EXPECT_TRUE(timer.isActive());
-    w.dlg.OnTimer(TIMER_POLL);
-    EXPECT_FALSE(timer.isActive());
+        w.dlg.OnTimer(TIMER_HIDE);  // the hide timer's tick leaves the poll timer alone
+        EXPECT_TRUE(timer.isActive());
+        w.dlg.OnTimer(TIMER_POLL);
+        EXPECT_FALSE(timer.isActive());
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    Link().Update([](LinkState& s) { s.routerFound = true; });
-    w.dlg.ResumePolls();
-    ASSERT_TRUE(timer.isActive());
-    EXPECT_GT(timer.interval(), 0);
-    EXPECT_LE(timer.interval(), 6000 - 50);
+        clock.now = started + std::chrono::milliseconds(row.foundAfter);
+        Link().Update([](LinkState& s) { s.routerFound = true; });
+        w.dlg.ResumePolls();
+        ASSERT_TRUE(timer.isActive());
+        EXPECT_EQ(timer.interval(), row.interval);
 
-    w.dlg.OnTimer(TIMER_POLL);
-    EXPECT_TRUE(timer.isActive());
-    EXPECT_EQ(timer.interval(), 6000);
+        w.dlg.OnTimer(TIMER_POLL);
+        EXPECT_TRUE(timer.isActive());
+        EXPECT_EQ(timer.interval(), 6000);
+    }
 }
 
 // The window manager owns the title-bar menu, so the About item is on the window's own
