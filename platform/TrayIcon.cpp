@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/TrayHostWatch.h"
 #include "res/Pictures.h"
 #include "res/Templates.h"
 
@@ -130,12 +131,26 @@ void SyncWithXServer() {
 
 }  // namespace
 
+// Adds StructureNotify to what Qt's connection selects on `window`, taking nothing of it
+// away: the mask is per client, and Qt's own is in it.
+void SelectStructureNotify(xcb_connection_t* c, xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    if (reply && !(reply->your_event_mask & XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+        const uint32_t mask = reply->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+    }
+    std::free(reply);
+}
+
 // Hears an XEmbed tray manager that starts: it takes the selection and announces that with a
 // MANAGER client message to the root window, which reaches every client that selected
-// StructureNotify there. Lives on Qt's own X connection, so it costs no thread and no poll.
+// StructureNotify there; and, once one shows the icon, the end of that manager's window.
+// Lives on Qt's own X connection, so it costs no thread and no poll.
 class TrayIcon::ManagerListener : public QAbstractNativeEventFilter {
 public:
-    ManagerListener(xcb_connection_t* c, TrayIcon* tray) : tray_(tray) {
+    ManagerListener(xcb_connection_t* c, TrayIcon* tray) : c_(c), tray_(tray) {
         const std::string selectionName = TraySelectionName();
         const int screenNumber = DefaultScreen();
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
@@ -179,27 +194,45 @@ public:
     ManagerListener(const ManagerListener&) = delete;
     ManagerListener& operator=(const ManagerListener&) = delete;
 
+    // The manager that owns the selection now: its window's end is heard from now on.
+    void WatchOwner() {
+        xcb_get_selection_owner_reply_t* owner =
+            xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, traySelection), nullptr);
+        owner_ = owner != nullptr ? owner->owner : xcb_window_t{XCB_WINDOW_NONE};
+        std::free(owner);
+        if (owner_ != XCB_WINDOW_NONE) {
+            SelectStructureNotify(c_, owner_);
+        }
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") {
             return false;
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
-            return false;
+        const uint8_t kind = event->response_type & 0x7f;
+        bool news = false;
+        if (kind == XCB_CLIENT_MESSAGE) {
+            const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            news = client->format == 32 && client->type == manager_ &&
+                   client->data.data32[1] == traySelection;
+        } else if (kind == XCB_DESTROY_NOTIFY) {
+            news = owner_ != XCB_WINDOW_NONE &&
+                   reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == owner_;
         }
-        const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
-        if (client->format == 32 && client->type == manager_ &&
-            client->data.data32[1] == traySelection) {
+        if (news) {
             // Not from inside Qt's event dispatch: the icon made on the answer talks to the
             // X server itself, and Qt's tray code must first see the same message.
             QMetaObject::invokeMethod(
-                tray_, [tray = tray_] { tray->LookForHost(false); }, Qt::QueuedConnection);
+                tray_, [tray = tray_] { tray->OnTrayManagerEvent(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    xcb_connection_t* c_;
     TrayIcon* tray_;
+    xcb_window_t owner_ = XCB_WINDOW_NONE;
     xcb_atom_t manager_ = XCB_ATOM_NONE;
     bool installed_ = false;
 };
@@ -246,7 +279,7 @@ TrayIcon::~TrayIcon() {
 }
 
 bool TrayIcon::IsShown() const {
-    if (!icon_ || !icon_->isVisible()) {
+    if (!icon_ || !icon_->isVisible() || (hostWatch_ && !hostWatch_->Present())) {
         return false;
     }
     // An XEmbed tray that went away took the icon with it until another one comes.
@@ -290,6 +323,8 @@ void TrayIcon::Remove() {
     }
     removed_ = true;
     StopListening();
+    delete hostWatch_;
+    hostWatch_ = nullptr;
     if (!icon_) {
         return;
     }
@@ -336,6 +371,18 @@ void TrayIcon::StopListening() {
 
 void TrayIcon::OnHostRegistered() {
     LookForHost(false);
+}
+
+// An XEmbed tray manager came, or the one showing the icon went.
+void TrayIcon::OnTrayManagerEvent() {
+    if (!icon_) {
+        LookForHost(false);
+        return;
+    }
+    if (hostWatch_ && managers_) {
+        managers_->WatchOwner();  // the new manager's, if one came
+        hostWatch_->Changed();
+    }
 }
 
 // Qt chooses its tray backend once per process, at the first tray call, so that call waits
@@ -400,6 +447,27 @@ void TrayIcon::HostFound(TrayBackend backend) {
     connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::OnActivated);
     Apply();
     icon_->show();
+    WatchHost();
+}
+
+// Qt keeps its backend for the process's life and gives the icon to the next host of that
+// kind by itself; what it does not say is that there is none.
+void TrayIcon::WatchHost() {
+    if (backend_ == TrayBackend::StatusNotifier) {
+        hostWatch_ = WatchStatusNotifierHost(this);
+    } else {
+        xcb_connection_t* c = XConnection();
+        if (!c || xcb_connection_has_error(c)) {
+            return;
+        }
+        hostWatch_ = new TrayHostWatch(
+            [](QObject*, const std::function<void(bool)>& answer) { answer(XEmbedHostPresent()); },
+            TRAY_HOST_GRACE, this);
+        managers_ = std::make_unique<ManagerListener>(c, this);
+        managers_->WatchOwner();
+    }
+    connect(hostWatch_, &TrayHostWatch::lost, this, &TrayIcon::hostLost);
+    connect(hostWatch_, &TrayHostWatch::back, this, &TrayIcon::hostBack);
 }
 
 void TrayIcon::Apply() {

@@ -18,6 +18,8 @@ class QMenu;
 
 namespace linkpanel {
 
+class TrayHostWatch;
+
 inline constexpr int TRAY_ICON_ID = 128;
 inline constexpr int TRAY_MENU_ID = 165;
 
@@ -53,7 +55,8 @@ public:
     void Remove();
 
     // Whether the icon has been handed to a tray host that is still there (for XEmbed, one
-    // round trip to the X server), and which kind of host that is.
+    // round trip to the X server), and which kind of host that is. A host gone for less
+    // than TRAY_HOST_GRACE still counts: it may be restarting.
     bool IsShown() const;
     TrayBackend Backend() const { return backend_; }
     // The picture last asked for, shown or still waiting for a host.
@@ -62,6 +65,10 @@ public:
 signals:
     void notify(int mouseMessage);  // MOUSE_LEFT_DOUBLE_CLICK opens, MOUSE_RIGHT_DOWN: menu
     void command(int id);           // ID_TRAY_OPEN, ID_TRAY_EXIT
+    // The host that showed the icon has been gone for TRAY_HOST_GRACE, and none took its
+    // place: the icon shows nowhere. Then a host is there again and shows it.
+    void hostLost();
+    void hostBack();
 
 private slots:
     // The StatusNotifier watcher's signal that a host has registered with it.
@@ -72,9 +79,11 @@ private:
 
     void Listen();
     void StopListening();
+    void OnTrayManagerEvent();
     void LookForHost(bool wait);
     void Answered(bool statusNotifierHost);
     void HostFound(TrayBackend backend);
+    void WatchHost();
     void Apply();
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
 
@@ -84,6 +93,8 @@ private:
     // an XEmbed tray manager announces itself; nothing is asked in between.
     QDBusServiceWatcher* busWatch_ = nullptr;
     std::unique_ptr<ManagerListener> managers_;
+    // Once the icon is shown: whether its host is still there.
+    TrayHostWatch* hostWatch_ = nullptr;
     TrayBackend backend_ = TrayBackend::XEmbed;
     TrayPicture picture_ = TrayPicture::NotConnected;
     QString tip_;

@@ -83,6 +83,7 @@ CLinkPanelDlg::CLinkPanelDlg(bool runStartup)
     channel_ = new CloseChannel(this);
     connect(tray_, &TrayIcon::notify, this, &CLinkPanelDlg::OnTrayNotify);
     connect(tray_, &TrayIcon::command, this, &CLinkPanelDlg::OnTrayCommand);
+    connect(tray_, &TrayIcon::hostLost, this, &CLinkPanelDlg::OnTrayHostLost);
     connect(channel_, &CloseChannel::received, this, &CLinkPanelDlg::OnCopyData);
     MapCommand(IDC_OPTIONS, ControlEvent::Clicked, [this] { OnOptions(); });
     MapCommand(IDC_TIPS, ControlEvent::Clicked, [this] { OnTips(); });
@@ -322,6 +323,21 @@ void CLinkPanelDlg::OnTrayCommand(int id) {
         tray_->Remove();
         ExitProcess(0);
     }
+}
+
+// The tray host went away for good and took the way back to a hidden window with it: the
+// window is minimised, as without a tray, so the window manager still offers it. Once a host
+// shows the icon again, the next close withdraws the window into it.
+void CLinkPanelDlg::OnTrayHostLost() {
+    if (!isHidden()) {
+        return;
+    }
+    // A dialog shown from hidden drops a minimised state asked for before: shown first, then
+    // minimised, without taking the focus from what the user is doing.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    showMinimized();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void CLinkPanelDlg::OnCopyData() {

@@ -54,6 +54,7 @@ public:
     void OnTrayNotify(int mouseMessage);
     void OnTrayCommand(int id);
     void OnCopyData();  // the close channel's message
+    void OnTrayHostLost();
     void OnOptions();
     void OnTips();
     void OnAbout();

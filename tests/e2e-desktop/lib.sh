@@ -69,6 +69,35 @@ main_window_appeared() {
 }
 main_window_hidden() { [[ $(main_window_state) == IsUnMapped ]]; }
 
+# The main window as the window manager has it, by its id in WINDOW (main_window_id sets it):
+# its ICCCM state (Normal, Iconic, or Withdrawn when the property is gone), its EWMH states,
+# and whether it is in the window manager's client list.
+# main_window_id: sets WINDOW. xdotool's search walks the window tree and dies on a window
+# that goes while it walks (a panel starting its plugins makes many): asked until it answers.
+main_window_id() {
+    until_true 10 "main window's id" eval \
+        'WINDOW=$(in_session xdotool search --name "^$TITLE\$" 2>/dev/null | head -n 1); [[ -n $WINDOW ]]'
+}
+wm_state() {
+    local s
+    s=$(in_session xprop -id "$WINDOW" WM_STATE 2>/dev/null | awk '/window state:/ { print $3 }')
+    echo "${s:-Withdrawn}"
+}
+net_states() { in_session xprop -id "$WINDOW" _NET_WM_STATE 2>/dev/null || true; }
+listed() { in_session xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$WINDOW")"; }
+iconic() { [[ $(wm_state) == Iconic ]]; }
+withdrawn() { [[ $(wm_state) == Withdrawn ]] && ! listed; }
+# iconic_and_listed: minimised, and offered by the window manager's list of windows.
+iconic_and_listed() { iconic && listed; }
+
+# A picture of the screen, kept beside the test's build files when SHOTS names a folder.
+screenshot() {
+    [[ -n ${SHOTS:-} ]] || return 0
+    mkdir -p "$SHOTS"
+    in_session import -window root "$SHOTS/$1.png"
+    echo "screenshot: $SHOTS/$1.png"
+}
+
 # Internet status requests seen by the simulator (8 bytes, opcode 0x2b).
 status_requests() { grep -cE ' rx [0-9.:]+ 8 [0-9a-f]{8}012b' "$WORK/sim.log" || true; }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On a desktop with a window manager and no tray host the main window cannot withdraw into a
 # tray: it is minimised instead and stays in the window manager's list of windows. Once a
-# tray host has taken the icon, the next close hides the window into it.
+# tray host has taken the icon, the next close hides the window into it; once that host has
+# gone, the window is minimised again.
 . "$(dirname "$0")/lib.sh"
 need_tools wmctrl xprop
 start_bed_and_sim
@@ -10,27 +11,7 @@ start_wm
 watch_maps
 start_linkpanel
 until_true 10 "main window" main_window_appeared
-WINDOW=$(in_session xdotool search --name "^$TITLE\$" | head -n 1)
-
-# The ICCCM state the window manager keeps (Normal, Iconic, or Withdrawn when the property
-# is gone), the EWMH states, and whether the window is in the window manager's client list.
-wm_state() {
-    local s
-    s=$(in_session xprop -id "$WINDOW" WM_STATE 2>/dev/null | awk '/window state:/ { print $3 }')
-    echo "${s:-Withdrawn}"
-}
-net_states() { in_session xprop -id "$WINDOW" _NET_WM_STATE 2>/dev/null || true; }
-listed() { in_session xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$WINDOW")"; }
-iconic() { [[ $(wm_state) == Iconic ]]; }
-withdrawn() { [[ $(wm_state) == Withdrawn ]] && ! listed; }
-
-# A picture of the screen, kept beside the test's build files when SHOTS names a folder.
-screenshot() {
-    [[ -n ${SHOTS:-} ]] || return 0
-    mkdir -p "$SHOTS"
-    in_session import -window root "$SHOTS/$1.png"
-    echo "screenshot: $SHOTS/$1.png"
-}
+main_window_id
 
 sleep 3
 [[ $(wm_state) == Iconic ]] || fail "3 s after start the window is $(wm_state), not iconified"
@@ -62,4 +43,10 @@ process_gone "$LP_PID" && fail "the close ended the program"
 click_icon 1 2
 until_true 5 "window shown by a double-click" main_window_shown
 [[ $(wm_state) == Normal ]] || fail "opened from the tray the window is $(wm_state)"
+
+# The tray host goes and none comes: the window hidden in it is minimised again.
+in_session wmctrl -i -c "$WINDOW"
+until_true 5 "window withdrawn by a close" withdrawn
+kill "$TRAY_PID"
+until_true 10 "window minimised once the tray host had gone" iconic_and_listed
 echo passed

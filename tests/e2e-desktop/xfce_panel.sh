@@ -9,12 +9,6 @@ start_bed_and_sim
 start_x
 start_wm
 start_bus
-screenshot() {
-    [[ -n ${SHOTS:-} ]] || return 0
-    mkdir -p "$SHOTS"
-    in_session import -window root "$SHOTS/$1.png"
-    echo "screenshot: $SHOTS/$1.png"
-}
 
 watch_maps
 start_linkpanel

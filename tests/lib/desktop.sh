@@ -44,11 +44,15 @@ start_wm() {
     until_true 10 "window manager" in_session sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
+# start_tray: trayer, an XEmbed tray host; its own process (not the job) in TRAY_PID.
 start_tray() {
+    local job
     in_session trayer --edge top --align "$TRAY_ALIGN" --widthtype pixel --width "$TRAY_WIDTH" \
         --heighttype pixel --height "$TRAY_HEIGHT" --transparent false >"$SESSION_HOME/trayer.log" 2>&1 &
-    stop_at_end $!
+    job=$!
+    stop_at_end "$job"
     until_true 10 "tray host" tray_host_present
+    TRAY_PID=$(pgrep -P "$job" -x trayer) || fail "no trayer process under $job"
 }
 tray_host_present() { [[ $(window_tree) == *'("panel" "trayer")'* ]]; }
 
@@ -80,16 +84,17 @@ item() {
 
 # start_xfce_panel: xfce4-panel of the default layout, without its first-run dialog, on the
 # session's display and bus; its systray is a StatusNotifier watcher and host. Returns once
-# the host is registered; the panel's pid in PANEL_PID.
+# the host is registered; the panel's own process (not the job that started it) in PANEL_PID.
 start_xfce_panel() {
     need_tools xfce4-panel busctl
-    local conf=$SESSION_HOME/config/xfce4/xfconf/xfce-perchannel-xml
+    local conf=$SESSION_HOME/config/xfce4/xfconf/xfce-perchannel-xml job
     mkdir -p "$conf"
     cp /etc/xdg/xfce4/panel/default.xml "$conf/xfce4-panel.xml"
     in_session xfce4-panel >>"$SESSION_HOME/panel.log" 2>&1 &
-    PANEL_PID=$!
-    stop_at_end "$PANEL_PID"
+    job=$!
+    stop_at_end "$job"
     until_true 15 "panel's watcher" host_registered
+    PANEL_PID=$(pgrep -P "$job" -x xfce4-panel) || fail "no xfce4-panel process under $job"
 }
 
 # A Wayland session: a bus, headless sway and waybar's tray (a StatusNotifier watcher and
