@@ -34,13 +34,35 @@ for n in walk(json.load(sys.stdin)):
 window() { our_window '"focused" if n.get("focused") else "unfocused"'; }
 # Its frame as sway has it: "normal", "pixel", "none", or "csd" (the program's own).
 window_border() { our_window 'n.get("border", "")'; }
+# sway's window events from before the monitor starts: the window's first showing, about
+# 200 ms long, is in them however busy the machine, where a look at the tree every 0.1 s
+# may miss it. One event a line; a subscriber to tick events gets one at once, which shows
+# that the subscription is in place.
+in_wayland stdbuf -oL swaymsg -r -m -t subscribe '["window", "tick"]' >"$WORK/sway-events.log" 2>&1 &
+stop_at_end $!
+until_true 5 "subscription to sway's window events" grep -q '"first"' "$WORK/sway-events.log"
+# window_events CHANGE: how many events of that change sway told of our window.
+window_events() {
+    "$PYTHON" -c '
+import json, sys
+n = 0
+for line in open(sys.argv[1]):
+    try:
+        e = json.loads(line)
+    except ValueError:
+        continue
+    c = e.get("container") or {}
+    if e.get("change") == sys.argv[2] and c.get("app_id") == "linkpanel":
+        n += 1
+print(n)' "$WORK/sway-events.log" "$1"
+}
 in_wayland "$PYTHON" -c "$WAYLAND_HANDOVER" "$LINKPANEL" >"$WORK/linkpanel.log" 2>&1 &
 LP_PID=$!
 stop_at_end "$LP_PID"
-until_true 10 "window mapped" nonempty window
-mapped=$(now)
-until_true 5 "window gone" eval '[[ -z $(window) ]]'
-echo "ok: on screen for about $(elapsed "$mapped" "$(now)") s"
+until_true 10 "window mapped" at_least 1 window_events new
+until_true 5 "window gone" at_least 1 window_events close
+[[ -z $(window) ]] || fail "the window is still in sway's tree"
+echo "ok: mapped, then gone"
 until_true 10 "item registered with waybar" nonempty item
 read -r SERVICE ITEM_PATH <<<"$(item)"
 echo "ok: registered as $SERVICE $ITEM_PATH"
