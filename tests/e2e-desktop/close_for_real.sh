@@ -17,8 +17,7 @@ process_gone "$LP_PID" && fail "a plain close ended the program"
 # The message, in the way the README gives it.
 close_for_real
 until_true 5 '"hi" box' hi_box
-in_session xdotool windowfocus --sync "$(hi_box)" key Return
-until_true 5 '"hi" box to go' no_hi_box
+dismiss_hi_box
 
 click_icon 1 2
 until_true 5 "window shown again" main_window_shown

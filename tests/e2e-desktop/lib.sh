@@ -128,3 +128,12 @@ hi_box() {
     return 1
 }
 no_hi_box() { ! hi_box >/dev/null; }
+# dismiss_hi_box [WHAT]: closes the "hi" box as the close button of its frame does (the window
+# manager asks it to close) and waits until it has gone. A Return typed at it went to the
+# window with the keyboard focus when the key arrived, which was not always the box yet.
+dismiss_hi_box() {
+    local box
+    box=$(hi_box) || fail "no \"hi\" box to close${1:+ ($1)}"
+    in_session wmctrl -i -c "$box"
+    until_true 5 "\"hi\" box to go${1:+ ($1)}" no_hi_box
+}

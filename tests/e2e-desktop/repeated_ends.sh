@@ -36,8 +36,7 @@ for ((i = 1; i <= ENDS; i++)); do
         how="close for real"
         close_for_real
         until_true 5 "\"hi\" box (run $i)" hi_box
-        in_session xdotool windowfocus --sync "$(hi_box)" key Return
-        until_true 5 "\"hi\" box to go (run $i)" no_hi_box
+        dismiss_hi_box "run $i"
     fi
     # The window hides itself 200 ms after start: show it again until the end takes.
     for ((try = 1; try <= 5; try++)); do
