@@ -192,13 +192,18 @@ watch_maps() {
     : >"$SESSION_HOME/maps.log"
     { in_session stdbuf -oL xev -root -event substructure 2>/dev/null | stamp_maps >>"$SESSION_HOME/maps.log"; } &
     stop_at_end $!
-    # Listening once it has seen a window made after it started: a message box of xmessage's.
-    local marker
-    in_session xmessage -geometry 1x1+0+0 marker >/dev/null 2>&1 &
-    marker=$!
-    until_true 5 "xev listening" grep -q ' Create ' "$SESSION_HOME/maps.log"
-    kill "$marker" 2>/dev/null
-    wait "$marker" 2>/dev/null || true
+    # Listening once it has seen a window made after it started: a message box of xmessage's,
+    # made again until one is seen (one made before xev listened is not).
+    local marker start
+    start=$(now)
+    until grep -q ' Create ' "$SESSION_HOME/maps.log"; do
+        later_than "$start" 10 && fail "xev did not listen within 10 s"
+        in_session xmessage -geometry 1x1+0+0 marker >/dev/null 2>&1 &
+        marker=$!
+        sleep 0.2
+        kill "$marker" 2>/dev/null
+        wait "$marker" 2>/dev/null || true
+    done
 }
 stamp_maps() {
     local line kind= at window parent
