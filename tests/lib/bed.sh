@@ -149,13 +149,14 @@ time_after() {
     grep -E -- "$2" "$WORK/$1" 2>/dev/null | awk -v t="$3" '$1 > t { print $1; exit }'
 }
 
-# time_of LOG REGEX [COUNT]: the stamp of the COUNT-th (default: last) line matching REGEX.
+# time_of LOG REGEX [COUNT]: the stamp of the COUNT-th (default: last) line matching REGEX;
+# nothing when there is none.
 time_of() {
     local file=$WORK/$1 regex=$2 count=${3:-}
     if [[ -n $count ]]; then
-        grep -E -- "$regex" "$file" | sed -n "${count}p" | awk '{print $1}'
+        { grep -E -- "$regex" "$file" || true; } | sed -n "${count}p" | awk '{print $1}'
     else
-        grep -E -- "$regex" "$file" | tail -n 1 | awk '{print $1}'
+        { grep -E -- "$regex" "$file" || true; } | tail -n 1 | awk '{print $1}'
     fi
 }
 
