@@ -41,14 +41,14 @@ expect_running() {
     [[ -z $bad ]] || fail "linkwatch printed: $bad"
 }
 
-# no_spin WHAT: linkwatch, left alone for 20 s, must wait rather than spin: little CPU time,
-# still running. Sets CPU_USED to the seconds it took.
+# no_spin WHAT: linkwatch, left alone for 20 s of its periods, must wait rather than spin:
+# little CPU time, still running. Sets CPU_USED to the seconds it took.
 no_spin() {
     local start
-    sleep 1
+    sleep "$(t 1)"
     start=$(cpu_seconds)
-    sleep 20
+    sleep "$(t 20)"
     CPU_USED=$(awk -v a="$start" -v b="$(cpu_seconds)" 'BEGIN { printf "%.2f", b - a }')
     expect_running
-    expect_between "$CPU_USED" 0 0.5 "CPU time over 20 s $1"
+    expect_between "$CPU_USED" 0 0.5 "CPU time over 20 s of periods $1"
 }

@@ -30,7 +30,7 @@ echo "seen at 4 descriptors: $(sockets) socket(s) held, router requests at the s
 # A router appears behind the first address, the one whose socket could be opened.
 start_router dead first.log --address 10.0.0.1
 first_sim=$ROUTER_PID
-sleep 15
+sleep "$(t 15)"
 expect_running
 (($(grep -c 'push-main-window' "$WORK/watch.log") > opens)) || fail "stopped cycling at 4 descriptors"
 late4=no
@@ -45,13 +45,13 @@ limited 5
 wait_for watch.log "$CONNECTED_TIP" 30 "discovery on the sixth address at 5 descriptors"
 found=$(time_of watch.log "$CONNECTED_TIP" 1)
 first=$(time_of watch.log 'push-main-window .* local="' 1)
-expect_between "$(elapsed "$first" "$found")" 17 21 "first open to discovery on the sixth"
+expect_between "$(elapsed "$first" "$found")" "$(t 17)" "$(t 21)" "first open to discovery on the sixth"
 wait_for watch.log 'tray 128 ' 10 "an answered poll at 5 descriptors"
 expect_running
 held=$(sockets)
 [[ $held -eq 1 ]] || fail "$held sockets held after discovery, expected the endpoint alone"
 measured "router found at 4 descriptors" "$found4"
 measured "router appearing behind the first address found at 4 descriptors" "$late4"
-measured "CPU time over 20 s at 4 descriptors (s)" "$CPU_USED"
+measured "CPU time over 20 s of periods at 4 descriptors (s)" "$CPU_USED"
 measured "start to connected at 5 descriptors, router on the 6th (s)" "$(elapsed "$first" "$found")"
 echo passed

@@ -4,6 +4,10 @@
 # from the fake to polls meant for the real router are taken (no loss while the real one is
 # silent), but only a discovery reply sets the router's address, so it changes in the main
 # window only after a loss, when the fake answers the new discovery.
+# At the real periods: the fake's reply, sent by this script (a Python start in the bed)
+# once it sees the poll, must reach the monitor before that poll's check, 3 s after it; at
+# twice the pace a busy machine missed the 1.5 s left.
+PACE=1
 . "$(dirname "$0")/common.sh"
 poll_for_real=' rx 192\.168\.2\.10:[0-9]+ 8 0102a8c0012b0000$'
 bed_up
@@ -21,7 +25,7 @@ start_router rt fake.log --address 192.168.2.2 --ssid impostor --name Impostor
 fake_status() {
     local last port
     last=$(time_of fake.log "$poll_for_real")
-    last=$(awk -v t="${last:-0}" 'BEGIN { printf "%.6f", t + 1 }')
+    last=$(awk -v t="${last:-0}" -v d="$(t 1)" 'BEGIN { printf "%.6f", t + d }')
     wait_after fake.log "$poll_for_real" "$last" 10 "a poll at the fake router"
     POLL=$(time_after fake.log "$poll_for_real" "$last")
     port=$(grep -E "$poll_for_real" "$WORK/fake.log" | tail -n 1 | sed -E 's/.* rx 192\.168\.2\.10:([0-9]+) .*/\1/')
@@ -41,7 +45,7 @@ for poll in 1 2 3; do
     fake_status
     wait_after watch.log 'tray 128 ' "$POLL" 2 "the fake's status reply taken for poll $poll"
 done
-sleep 3.5 # the third poll's check
+sleep "$(t 3.5)" # the third poll's check
 grep -E ' tx ' "$WORK/sim.log" | awk -v t="$silent_from" '$1 > t' | grep -q . && fail "the real router answered"
 grep -qE "$LOST_TIP" "$WORK/watch.log" && fail "loss shown while the fake answered the polls"
 grep -E 'push-main-window' "$WORK/watch.log" | awk -v t="$silent_from" '$1 > t' | grep -q . &&
@@ -51,7 +55,7 @@ expect_running
 # No more fake status replies: loss, then the new discovery finds the fake router-sim.
 wait_for watch.log "$LOST_TIP" 20 "loss once nothing answers the polls"
 lost=$(time_of watch.log "$LOST_TIP" 1)
-expect_between "$(elapsed "$POLL" "$lost")" 13 17.5 "last fake answer to loss"
+expect_between "$(elapsed "$POLL" "$lost")" "$(t 13)" "$(t 17.5)" "last fake answer to loss"
 wait_after watch.log 'push-main-window .* address="192\.168\.2\.2"' "$lost" 15 "discovery of the fake router"
 moved=$(time_after watch.log 'push-main-window .* address="192\.168\.2\.2"' "$lost")
 wait_after watch.log 'tray 128 .*Network name : impostor' "$moved" 10 "a poll answered by the fake router"

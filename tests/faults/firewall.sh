@@ -62,7 +62,7 @@ pc_sh() {
 # pass) and none reaches the monitor, checked 1 s after the last; fails as soon as one does.
 dropped() {
     local count=$1 after=$2 what=$3 deadline
-    deadline=$(awk -v t="$(now)" -v n="$count" 'BEGIN { print t + 11 * n + 4 }')
+    deadline=$(awk -v t="$(now)" -v n="$count" -v pass="$(t 11)" 'BEGIN { print t + pass * n + 4 }')
     until (($(grep -E -- "$DISCOVERY_ANSWER" "$WORK/sim.log" | awk -v t="$after" '$1 > t' | wc -l) >= count)); do
         grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && fail "found the router $what"
         awk -v t="$(now)" -v d="$deadline" 'BEGIN { exit !(t > d) }' &&
@@ -136,7 +136,7 @@ pc_sh "$LINE"
 placed=$(now)
 wait_after watch.log "$CONNECTED_TIP" "$placed" 15 "discovery through the README's $WALL rule"
 found=$(time_after watch.log "$CONNECTED_TIP" "$placed")
-expect_between "$(elapsed "$placed" "$found")" 0 11.2 "rule in place to router found"
+expect_between "$(elapsed "$placed" "$found")" 0 "$(t 11.2)" "rule in place to router found"
 wait_after watch.log 'tray 128 ' "$found" 10 "an answered poll"
 expect_running
 measured "$WALL rule in place to router found (s)" "$(elapsed "$placed" "$found")"

@@ -21,7 +21,7 @@ mapfile -t opened < <(grep -E 'push-main-window .* local="' "$WORK/watch.log" | 
     grep -oE 'local="[^"]*"' | sed 's/local="\(.*\)"/\1/' | uniq)
 [[ "${opened[*]}" == "${listed[*]:0:20}" ]] ||
     fail "opened, in order: ${opened[*]}; expected the first 20: ${listed[*]:0:20}"
-expect_between "$(elapsed "$first" "$found")" 64.6 79.8 "first open to discovery on the 20th"
+expect_between "$(elapsed "$first" "$found")" "$(t 64.6)" "$(t 79.8)" "first open to discovery on the 20th"
 for a in "${listed[@]:20}"; do
     grep -qE "push-main-window .* local=\"${a//./\\.}\"" "$WORK/watch.log" && fail "opened $a beyond the first 20"
 done

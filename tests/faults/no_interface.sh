@@ -20,11 +20,11 @@ pc_cable
 up=$(now)
 wait_for watch.log "$CONNECTED_TIP" 25 "discovery through the new cable"
 found=$(time_of watch.log "$CONNECTED_TIP" 1)
-expect_between "$(elapsed "$up" "$found")" 0 15 "cable to connected"
+expect_between "$(elapsed "$up" "$found")" 0 "$(t 15)" "cable to connected"
 grep -qE 'push-main-window .* address="192\.168\.2\.1" local="192\.168\.2\.10"' "$WORK/watch.log" ||
     fail "not connected through 192.168.2.10"
 wait_for watch.log 'tray 128 ' 10 "an answered poll"
 expect_running
-measured "CPU time over 20 s without interfaces (s)" "$CPU_USED"
+measured "CPU time over 20 s of periods without interfaces (s)" "$CPU_USED"
 measured "cable to connected (s)" "$(elapsed "$up" "$found")"
 echo passed

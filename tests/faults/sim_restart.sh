@@ -20,19 +20,20 @@ restart() {
     local gap=$1 last up k
     # The first copy of a poll after the last one seen (its copies come 0.1 s apart).
     last=$(time_of "$SIM_LOG" "$poll_rx")
-    last=$(awk -v t="${last:-0}" 'BEGIN { printf "%.6f", t + 1 }')
+    last=$(awk -v t="${last:-0}" -v d="$(t 1)" 'BEGIN { printf "%.6f", t + d }')
     wait_after "$SIM_LOG" "$poll_rx" "$last" 10 "the next poll"
     kill -KILL "$SIM_PID"
     wait "$SIM_PID" 2>/dev/null || true
     POLL=$(time_after "$SIM_LOG" "$poll_rx" "$last")
     ANSWERED=$( [[ -n $(time_after "$SIM_LOG" "$poll_tx" "$POLL") ]] && echo 1 || echo 0)
-    sleep "$gap"
+    sleep "$(t "$gap")"
     start_router rt "$2" --address 192.168.2.1 "${SIM_ARGS[@]}"
     SIM_PID=$ROUTER_PID SIM_LOG=$2
     up=$(now)
     MISSED=0
     for k in 1 2 3; do
-        awk -v p="$POLL" -v k="$k" -v u="$up" 'BEGIN { exit !(p + 6 * k + 0.25 < u) }' && MISSED=$k
+        awk -v p="$POLL" -v k="$k" -v u="$up" -v period="$(t 6)" -v copies="$(t 0.25)" \
+            'BEGIN { exit !(p + period * k + copies < u) }' && MISSED=$k
     done
     GAP=$(elapsed "$POLL" "$up")
     echo "restart after $gap s: up $GAP s after the poll, that poll answered: $ANSWERED, polls missed after it: $MISSED"
@@ -42,10 +43,10 @@ restart() {
 expect_no_loss() {
     local answer after
     # A later poll's answer: the restarted one may also have answered the killed poll's copies.
-    after=$(awk -v t="$POLL" 'BEGIN { printf "%.6f", t + 1 }')
+    after=$(awk -v t="$POLL" -v d="$(t 1)" 'BEGIN { printf "%.6f", t + d }')
     wait_after "$SIM_LOG" "$poll_tx" "$after" 15 "an answer from the restarted simulator"
     answer=$(time_after "$SIM_LOG" "$poll_tx" "$after")
-    sleep 3.5
+    sleep "$(t 3.5)"
     grep -E "$LOST_TIP" "$WORK/watch.log" | awk -v t="$POLL" '$1 > t' | grep -q . &&
         fail "loss shown after a restart with $MISSED missed poll(s)"
     # The tray line may be stamped before the simulator's own log line of its answer.
@@ -66,10 +67,10 @@ restart 13 sim4.log
 [[ $ANSWERED -eq 1 && $MISSED -eq 2 ]] || fail "a gap of 13 s should miss two polls after an answered one"
 wait_after watch.log "$LOST_TIP" "$POLL" 10 "loss after two missed polls"
 lost=$(time_after watch.log "$LOST_TIP" "$POLL")
-expect_between "$(elapsed "$POLL" "$lost")" 13 17.5 "last answered poll to loss"
+expect_between "$(elapsed "$POLL" "$lost")" "$(t 13)" "$(t 17.5)" "last answered poll to loss"
 wait_after watch.log "$CONNECTED_TIP" "$lost" 15 "rediscovery of the restarted simulator"
 found=$(time_after watch.log "$CONNECTED_TIP" "$lost")
-expect_between "$(elapsed "$lost" "$found")" 0 8 "loss to rediscovery"
+expect_between "$(elapsed "$lost" "$found")" 0 "$(t 8)" "loss to rediscovery"
 wait_after watch.log 'tray 128 ' "$found" 10 "an answered poll after rediscovery"
 expect_running
 measured "simulator down at a 0 s restart (s)" "$quick"

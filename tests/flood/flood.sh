@@ -116,14 +116,15 @@ rss_after2=$(rss_kib "$watch_pid")
 read -r from2 to2 < <(awk '/^flood: from / { print $3, $5 }' "$WORK/flood2.log") || true
 [[ -n $from2 ]] || fail "flood printed no summary: $(cat "$WORK/flood2.log")"
 polls=$({ grep -E ' rx [0-9.:]+ 8 0102a8c0012b0000$' "$WORK/sim.log" || true; } |
-    awk -v a="$from2" -v b="$to2" '$1 >= a && $1 <= b - 2.5 && $1 > last + 1 { print $1 } { last = $1 }')
+    awk -v a="$from2" -v b="$to2" -v check="$(t 2.5)" -v apart="$(t 1)" \
+        '$1 >= a && $1 <= b - check && $1 > last + apart { print $1 } { last = $1 }')
 total=0 through=0
 for poll in $polls; do
     total=$((total + 1))
-    if grep -E ' tray 128 ' "$WORK/watch.log" | awk -v p="$poll" '$1 >= p && $1 <= p + 2.5' | grep -q .; then
+    if grep -E ' tray 128 ' "$WORK/watch.log" | awk -v p="$poll" -v check="$(t 2.5)" '$1 >= p && $1 <= p + check' | grep -q .; then
         through=$((through + 1))
     else
-        echo "poll at $poll: no tray 128 within 2.5 s"
+        echo "poll at $poll: no tray 128 within $(t 2.5) s"
     fi
 done
 echo "measured: polls under the status-sparing flood taken from the simulator's reply = $through/$total"
@@ -136,7 +137,7 @@ wait_after watch.log "$CONNECTED_TIP" "$to" 15 "first poll after the flood"
 after=$(time_after watch.log "$CONNECTED_TIP" "$to")
 wait_after watch.log "$CONNECTED_TIP" "$after" 15 "second poll after the flood"
 wait_after sim.log "$STATUS_REPLY" "$to" 15 "status reply after the flood"
-sleep 4 # that poll's check
+sleep "$(t 4)" # that poll's check
 linkwatch_alive "$watch_pid" || fail "linkwatch died after the flood (seed $SEED)"
 
 losses=$(grep -cE -- "$LOST_TIP" "$WORK/watch.log" || true)

@@ -27,10 +27,19 @@ start_sim() {
 }
 sim() { echo "$*" >"$WORK/sim.in"; }
 
+# The monitor's periods in linkwatch divided by PACE: a test of the cycle's rules need not
+# sit through 6 s polls and 3.6 s discovery cycles. `t SECONDS` is a span of the real
+# periods at that pace: `sleep "$(t 7.5)"`, `expect_between "$x" "$(t 13)" "$(t 17.5)"`.
+PACE=${PACE:-1}
+t() { awk -v s="$1" -v p="$PACE" 'BEGIN { printf "%.3f", s / p }'; }
+
 # start_linkwatch [WRAPPER...]: linkwatch in the PC's namespace (run through WRAPPER, if
-# given), output in watch.log; its pid in WATCH_PID (ip netns exec replaces itself with it).
+# given) at PACE, output in watch.log; its pid in WATCH_PID (ip netns exec replaces itself
+# with it).
 start_linkwatch() {
-    "$BED" exec "$NAME" pc "$@" "$LINKWATCH" >"$WORK/watch.log" 2>&1 &
+    local pace=()
+    ((PACE == 1)) || pace=(--periods-divided-by "$PACE")
+    "$BED" exec "$NAME" pc "$@" "$LINKWATCH" "${pace[@]}" >"$WORK/watch.log" 2>&1 &
     WATCH_PID=$!
     stop_at_end "$WATCH_PID"
     sleep 0.3

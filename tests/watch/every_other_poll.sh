@@ -11,7 +11,7 @@ while ((polls < 7)); do
     count=$(grep -cE ' rx [0-9.:]+ 8 0102a8c0012b0000$' "$WORK/sim.log" || true)
     if ((count >= seen + 3)); then
         seen=$count polls=$((polls + 1))
-        sleep 1 # the rest of this poll's copies
+        sleep "$(t 1)" # the rest of this poll's copies
         if ((answering)); then sim silent status; else sim answer status; fi
         answering=$((1 - answering))
     fi
@@ -20,6 +20,6 @@ while ((polls < 7)); do
 done
 answered=$(grep -cE ' tx [0-9.:]+ [0-9]+ 0a02a8c00235' "$WORK/sim.log")
 ((answered >= 3)) || fail "only $answered status replies were sent"
-sleep 4 # the last poll's check
+sleep "$(t 4)" # the last poll's check
 grep -qE "$LOST_TIP" "$WORK/watch.log" && fail "declared lost"
 echo "passed: $polls polls, $answered replies, no loss"

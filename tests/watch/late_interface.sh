@@ -7,12 +7,12 @@ bed_up
 start_sim
 in_pc ip link set eth1 down
 start_linkwatch
-sleep 5
+sleep "$(t 5)"
 grep -qE "$CONNECTED_TIP" "$WORK/watch.log" && fail "found the router through a link that is down"
 in_pc ip link set eth1 up
 up=$(now)
 wait_for watch.log "$CONNECTED_TIP" 20 "discovery through the new interface"
 found=$(time_of watch.log "$CONNECTED_TIP" 1)
-expect_between "$(elapsed "$up" "$found")" 0 14.6 "interface up to discovery"
+expect_between "$(elapsed "$up" "$found")" 0 "$(t 14.6)" "interface up to discovery"
 grep -qE 'push-main-window .* local="192\.168\.2\.10"' "$WORK/watch.log" || fail "never opened the new address"
 echo passed

@@ -2,6 +2,8 @@
 # Two local addresses, only the second leads to the router: the first cycle opens the
 # first address and gets no reply, the second finds the router, discovery then stops, and
 # the router-information reply fills the main window's fields.
+# At the real periods, as a user's monitor has them: the first cycle takes 3.6 s.
+PACE=1
 . "$(dirname "$0")/lib.sh"
 bed_up
 start_sim

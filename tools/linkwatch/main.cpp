@@ -1,5 +1,6 @@
 // linkwatch: the monitor's whole cycle in a terminal. Receiver, discovery and a 6000 ms
-// poll timer run as in the monitor; every desktop operation is printed as one line:
+// poll timer run as in the monitor (or all periods N times shorter, for tests, with
+// --periods-divided-by N); every desktop operation is printed as one line:
 //   <monotonic seconds> <operation> <details>
 // Texts are quoted with C escapes, so a tooltip's line breaks stay on one line. It uses
 // this machine's own addresses: run it only inside a private network namespace.
@@ -7,11 +8,13 @@
 
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "protocol/Receiver.h"
+#include "state/Clock.h"
 #include "state/Constants.h"
 #include "state/Desktop.h"
 #include "state/LinkState.h"
@@ -96,20 +99,47 @@ private:
     bool resumed_ = false;
 };
 
+// Every pause of the core shortened by a whole factor, for tests of the cycle's rules that
+// would otherwise sit through the real periods; the monitor itself has no such clock.
+class FasterClock final : public Clock {
+public:
+    explicit FasterClock(int factor) : factor_(factor) {}
+    std::chrono::steady_clock::time_point Now() override {
+        return std::chrono::steady_clock::now();
+    }
+    void SleepFor(std::chrono::milliseconds period) override {
+        std::this_thread::sleep_for(std::chrono::microseconds(period) / factor_);
+    }
+
+private:
+    int factor_;
+};
+
 }  // namespace
 }  // namespace linkpanel
 
 int main(int argc, char** argv) {
     using namespace linkpanel;
-    if (argc > 1) {
+    int factor = 1;
+    if (argc == 3 && std::string(argv[1]) == "--periods-divided-by") {
+        factor = std::atoi(argv[2]);
+    }
+    if ((argc != 1 && argc != 3) || factor < 1 || factor > 10) {
         std::fprintf(stderr,
-                     "usage: %s\n"
+                     "usage: %s [--periods-divided-by N]\n"
                      "Runs the monitor's discovery, receiver and 6000 ms polls on this machine's\n"
                      "own addresses and prints every desktop operation on stdout. Run it only\n"
-                     "inside a private network namespace.\n",
+                     "inside a private network namespace. For tests, --periods-divided-by N (1 to\n"
+                     "10) makes every period and pause N times shorter.\n",
                      argv[0]);
         return 2;
     }
+    static FasterClock faster(factor);
+    if (factor > 1) {
+        SetClock(&faster);
+    }
+    const auto pollPeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::microseconds(POLL_PERIOD) / factor);
     static PrintingDesktop desktop;
     Link().Update([](LinkState& s) {
         s.mainWindow = &desktop;
@@ -121,14 +151,14 @@ int main(int argc, char** argv) {
     std::thread(ReceiverWorker).detach();
     auto next = std::chrono::steady_clock::now();
     for (;;) {
-        next += POLL_PERIOD;
+        next += pollPeriod;
         std::this_thread::sleep_until(next);
         desktop.ArmResume();
         if (!OnTimerEvent()) {
             // The ticks while searching do nothing: sleep through them until the router is
             // found, then go on from the last tick that would have come, on the same phase.
             desktop.WaitForResume();
-            next += (std::chrono::steady_clock::now() - next) / POLL_PERIOD * POLL_PERIOD;
+            next += (std::chrono::steady_clock::now() - next) / pollPeriod * pollPeriod;
         }
     }
 }
