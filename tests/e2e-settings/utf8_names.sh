@@ -12,6 +12,16 @@ NEW_SSID='Żółw € ñ'
 bed_up
 start_sim --ssid "$SSID" --name 'Routeur-é' --restart-ms 4000
 start_x
+# Keys of their own for the new SSID's letters outside the keymap, before the program starts.
+# Otherwise xdotool binds each such letter to a spare key just before pressing it, and the
+# program may read that key by the map it had: the first letter went missing now and then.
+spare=($(in_session xmodmap -pke | awk 'NF == 3 && $1 == "keycode" { print $2 }' | tail -n 5))
+((${#spare[@]} == 5)) || fail "no five spare keys in the keymap"
+i=0
+for keysym in Zabovedot oacute lstroke EuroSign ntilde; do
+    in_session xmodmap -e "keycode ${spare[i]} = $keysym"
+    i=$((i + 1))
+done
 start_wm
 start_tray
 start_linkpanel
