@@ -4,15 +4,19 @@
 
 #include "state/DesktopOps.h"
 #include "state/LinkState.h"
+#include "state/Tooltip.h"
 #include "ui/CLinkPanelDlg.h"
 #include "ui/CPasswordDlg.h"
 #include "ui/CSettingsDlg.h"
 #include "ui/CTipsDlg.h"
 #include "ui/QtDesktop.h"
+#include "ui/StateTexts.h"
 
 namespace linkpanel {
 
 bool CLinkPanelApp::InitInstance() {
+    // The tooltip in the installed translation, before any worker composes one.
+    SetTooltipWords(TranslatedTooltipWords());
     // The other dialogs are made at their first showing and kept, as a dialog object that
     // makes its window on DoModal would be: the main window and the tray icon are to be on
     // screen first. Until then the settings dialog is not open, so the core has nothing to

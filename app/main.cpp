@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdlib>
 
 #include "app/CLinkPanelApp.h"
 #include "platform/FontConfiguration.h"
 #include "platform/Process.h"
+#include "platform/Translations.h"
 #include "platform/TrayIcon.h"
 #include "platform/WaylandFrames.h"
 
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     // Answered while the main window is made, before the tray icon is added.
     linkpanel::AskTrayHostAhead();
     application.setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
+    // Before the first text is made: every window, box and tooltip is in this language.
+    linkpanel::InstallTranslations(linkpanel::RequestedLanguages(std::getenv),
+                                   linkpanel::TranslationsDirectory());
     application.setQuitOnLastWindowClosed(false);
     linkpanel::CLinkPanelApp app;
     app.InitInstance();

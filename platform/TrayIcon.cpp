@@ -267,7 +267,7 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent), menu_(std::make_unique<QM
             continue;
         }
         const int id = item.id;
-        QAction* action = menu_->addAction(QString::fromLatin1(item.text));
+        QAction* action = menu_->addAction(QCoreApplication::translate(MENU_CONTEXT, item.text));
         connect(action, &QAction::triggered, this, [this, id] { emit command(id); });
     }
 }

@@ -22,4 +22,10 @@ QPixmap BitmapResource(int id);
 inline constexpr int LOGO_WIDTH = 96;
 inline constexpr int LOGO_HEIGHT = 40;
 
+// A bitmap's size in device-independent pixels, known without rendering it; empty for an
+// id that is no bitmap.
+inline QSize BitmapSize(int id) {
+    return id == 170 ? QSize(LOGO_WIDTH, LOGO_HEIGHT) : QSize();
+}
+
 }  // namespace linkpanel

@@ -37,7 +37,7 @@ inline constexpr int IDCANCEL = 2;
 struct ControlTemplate {
     int id;
     ControlKind kind;
-    const char* text;         // 8-bit text, shown as Latin-1
+    const char* text;         // English source text, shown translated in the dialog's context
     int resource;             // picture id, 0 when none
     int x, y, width, height;  // dialog units
     unsigned styles;
@@ -54,6 +54,7 @@ enum FrameStyle : unsigned {
 
 struct DialogTemplate {
     int id;
+    const char* context;  // where its texts are found in a translation
     const char* caption;
     int width, height;  // dialog units
     const char* fontFace;
@@ -67,13 +68,17 @@ const DialogTemplate* FindDialogTemplate(int id);
 const std::vector<const DialogTemplate*>& AllDialogTemplates();
 
 inline constexpr int IDS_ABOUTBOX = 101;
-// The string table; "" for an id it does not hold.
+// The string table, in English; "" for an id it does not hold. Translated in the
+// context STRING_CONTEXT.
+inline constexpr const char* STRING_CONTEXT = "MainWindow";
 const char* LoadStringResource(int id);
 
 struct MenuItemTemplate {
     int id;  // 0 for a separator
     const char* text;
 };
+// Menu texts are translated in the context MENU_CONTEXT.
+inline constexpr const char* MENU_CONTEXT = "TrayMenu";
 struct MenuTemplate {
     int id;
     std::vector<MenuItemTemplate> items;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace linkpanel {
@@ -15,5 +16,8 @@ bool IsUtf8(std::string_view bytes);
 // How many of the bytes fit within maxBytes without splitting a character: for UTF-8 the
 // end of the last whole character within the limit, for other bytes the limit itself.
 std::size_t WholeCharactersWithin(std::string_view bytes, std::size_t maxBytes);
+
+// The bytes read as Latin-1, one character each, written in UTF-8.
+std::string Latin1ToUtf8(std::string_view bytes);
 
 }  // namespace linkpanel

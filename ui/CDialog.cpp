@@ -4,22 +4,30 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDebug>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "platform/FontConfiguration.h"
 #include "res/Pictures.h"
 #include "ui/MessageBox.h"
+#include "ui/StateTexts.h"
 #include "ui/TextCoding.h"
 
 namespace linkpanel {
@@ -29,6 +37,10 @@ QFont DialogFont(const char* face, int points) {
     // pixels so the layout does not depend on the screen's dots per inch; the sizes are those
     // at which every fixed text of the templates fits its box (a test checks that).
     QFont font(QStringLiteral("Liberation Sans"));
+    // For the scripts Liberation Sans lacks, the faces whose lines sit best beside it, where
+    // installed (fonts-noto-ui-core, fonts-wqy-microhei); otherwise the system's choice.
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic UI"),
+                      QStringLiteral("WenQuanYi Micro Hei")});
     font.setStyleHint(QFont::SansSerif);
     if (QString::fromLatin1(face) == QStringLiteral("System")) {
         font.setPixelSize(points + 3);  // 10 -> 13 px
@@ -112,6 +124,47 @@ QRect DialogUnitsToPixels(const BaseUnits& units, int x, int y, int width, int h
                  MulDiv(height, units.y, 8));
 }
 
+QRect DialogUnitsToPixels(const BaseUnits& units, const Stretch& stretch, int x, int y, int width,
+                          int height) {
+    if (stretch.none()) {
+        return DialogUnitsToPixels(units, x, y, width, height);
+    }
+    const double ux = units.x * stretch.x / 4.0;
+    const double uy = units.y * stretch.y / 8.0;
+    // Edges rounded, not sizes: controls that meet in units meet in pixels.
+    const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+    return QRect(QPoint(px(x * ux), px(y * uy)),
+                 QPoint(px((x + width) * ux) - 1, px((y + height) * uy) - 1));
+}
+
+QSize TextExtent(const QFont& font, const QString& text) {
+    // A text layout, as the controls draw with: its line is as high as the tallest font it
+    // uses, the fonts that stand in for characters the dialog's font lacks included.
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) {
+        return {};
+    }
+    // The width rounded up, as a label that wraps breaks its line at the smallest excess,
+    // and with the ink of a letter that reaches beyond its advance (the tail of a final
+    // Arabic letter, a mark below it).
+    QPainterPath outline;
+    outline.addText(0, 0, font, text);
+    const QRectF ink = outline.boundingRect();
+    const qreal width =
+        std::max(line.naturalTextWidth(), ink.right()) - std::min<qreal>(0, ink.left());
+    // Ascent and descent rounded each, as the font's own metrics give its height; lower where
+    // a mark below a letter reaches under the descent.
+    const int height =
+        qRound(line.ascent()) + std::max(qRound(line.descent()), qRound(ink.bottom()));
+    return QSize(static_cast<int>(std::ceil(width)), height);
+}
+
 void DataExchange::Text(int id, std::string& field, int maxLength) {
     if (failed_) {
         return;
@@ -146,9 +199,11 @@ void DataExchange::Text(int id, std::string& field, int maxLength) {
     std::string bytes = BytesFor(w, text);
     if (maxLength > 0 && bytes.size() > static_cast<std::size_t>(maxLength)) {
         failed_ = true;
-        ShowMessageBox(&dialog_,
-                       QStringLiteral("Please enter no more than %1 characters.").arg(maxLength),
-                       ApplicationName(), QMessageBox::Warning);
+        ShowMessageBox(
+            &dialog_,
+            QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.")
+                .arg(maxLength),
+            ApplicationName(), QMessageBox::Warning);
         w->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             edit->selectAll();
@@ -156,6 +211,20 @@ void DataExchange::Text(int id, std::string& field, int maxLength) {
         return;
     }
     field = std::move(bytes);
+}
+
+void DataExchange::StateText(int id, std::string& field) {
+    if (save_ || failed_) {
+        Text(id, field);
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(dialog_.GetDlgItem(id));
+    if (label == nullptr) {
+        return;
+    }
+    const QString text = ShownStateText(field);
+    RememberBytes(label, text, field);
+    label->setText(text);
 }
 
 void DataExchange::Check(int id, bool& field) {
@@ -181,7 +250,7 @@ CDialog::CDialog(int templateId, QWidget* parent)
 
 void CDialog::Build() {
     const DialogTemplate& t = *template_;
-    setWindowTitle(QString::fromLatin1(t.caption));
+    setWindowTitle(Translated(t.caption));
     Qt::WindowFlags flags =
         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags |= (t.frame & FRAME_APP_WINDOW) != 0 ? Qt::Window : Qt::Dialog;
@@ -192,7 +261,7 @@ void CDialog::Build() {
     setFont(DialogFont(t.fontFace, t.fontPoints));
 
     for (const ControlTemplate& c : t.controls) {
-        const QString text = QString::fromLatin1(c.text);
+        const QString text = Translated(c.text);
         QWidget* w = nullptr;
         switch (c.kind) {
             case ControlKind::PushButton:
@@ -246,7 +315,8 @@ void CDialog::Build() {
             case ControlKind::Bitmap: {
                 auto* l = new QLabel(this);
                 l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-                l->setAccessibleName(QStringLiteral("Logo"));  // bitmap 170 is the logo
+                // bitmap 170 is the logo
+                l->setAccessibleName(QCoreApplication::translate("Accessibility", "Logo"));
                 w = l;
                 break;
             }
@@ -303,6 +373,131 @@ void CDialog::TieLabels() {
     }
 }
 
+QString CDialog::Translated(const char* text) const {
+    if (text == nullptr || *text == '\0') {
+        return {};
+    }
+    return QCoreApplication::translate(template_->context, text);
+}
+
+void CDialog::ReserveText(int id, const QString& text) {
+    reserved_.emplace_back(id, text);
+}
+
+namespace {
+
+// What a control's text needs beyond the text itself: a button's frame, a group box's title
+// inset, a check box's indicator. The mnemonic marks of buttons take no room.
+int TextInset(const ControlTemplate& c, const QStyle* style, QString& text) {
+    switch (c.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefaultPushButton:
+            text.remove(QLatin1Char('&'));
+            return 4;
+        case ControlKind::GroupBox:
+            return 16;
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            text.remove(QLatin1Char('&'));
+            return style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                   style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::vector<QRect> CDialog::PlaceAt(const Stretch& stretch) const {
+    std::vector<QRect> rects;
+    for (const auto& [w, c] : placed_) {
+        QRect rect = DialogUnitsToPixels(units_, stretch, c->x, c->y, c->width, c->height);
+        if (c->kind == ControlKind::Icon && !stretch.none()) {
+            // A picture keeps its size, in the middle of where it stands.
+            QRect own = DialogUnitsToPixels(units_, 0, 0, c->width, c->height);
+            own.moveCenter(rect.center());
+            rect = own;
+        } else if (c->kind == ControlKind::DropDownList) {
+            // The box's height is that of its opened list; the closed box is one line.
+            rect.setHeight(w->sizeHint().height());
+        } else if (c->kind == ControlKind::Bitmap) {
+            // A bitmap control keeps the bitmap's own size, inside its sunken edge.
+            const int frame = 2 * static_cast<const QLabel*>(w)->frameWidth();
+            rect.setSize(BitmapSize(c->resource) + QSize(frame, frame));
+        }
+        rects.push_back(rect);
+    }
+    return rects;
+}
+
+// Each shown text of the template, and each text reserved for a control, against its
+// control as the English texts fit theirs: a line's width within the control's (less its
+// inset), its height within the control's. A control whose text is too wide grows towards
+// its end where nothing else stands, within its group box or the dialog, a margin of four
+// units off their edges. Returns the stretch that the texts which could not grow so need;
+// `stretch` itself when all fit.
+Stretch CDialog::GrowToFit(std::vector<QRect>& rects, const Stretch& stretch) const {
+    const DialogTemplate& t = *template_;
+    const QFont dialogFont = DialogFont(t.fontFace, t.fontPoints);
+    const int margin = MulDiv(4, units_.x, 4);
+    const QRect client(QPoint(0, 0),
+                       DialogUnitsToPixels(units_, stretch, 0, 0, t.width, t.height).size());
+    const auto shown = [&](std::size_t i) {
+        return (placed_[i].second->styles & STYLE_HIDDEN) == 0;
+    };
+    Stretch needed = stretch;
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const ControlTemplate& c = *placed_[i].second;
+        if (!shown(i)) {
+            continue;
+        }
+        QStringList texts{Translated(c.text)};
+        for (const auto& [id, text] : reserved_) {
+            if (id == c.id && c.id != ID_STATIC) {
+                texts.append(text);
+            }
+        }
+        QSize want(0, 0);
+        for (QString text : texts) {
+            if (text.isEmpty()) {
+                continue;
+            }
+            const int inset = TextInset(c, style(), text);
+            const QSize extent = TextExtent(dialogFont, text);
+            want = want.expandedTo(QSize(extent.width() + inset, extent.height()));
+        }
+        QRect& rect = rects[i];
+        if (c.kind != ControlKind::GroupBox && want.height() > rect.height()) {
+            needed.y = std::max(needed.y, (want.height() + 0.01) / (c.height * units_.y / 8.0));
+        }
+        if (want.width() <= rect.width()) {
+            continue;
+        }
+        QRect bounds = client;
+        for (std::size_t j = 0; j < placed_.size(); ++j) {
+            if (j != i && shown(j) && placed_[j].second->kind == ControlKind::GroupBox &&
+                rects[j].contains(rect) && rects[j].width() < bounds.width()) {
+                bounds = rects[j];
+            }
+        }
+        QRect grown = rect;
+        grown.setWidth(want.width());
+        // Clear of what stands beyond it by the same margin.
+        const QRect clearance = grown.adjusted(0, 0, margin, 0);
+        bool free = grown.right() <= bounds.right() - margin;
+        for (std::size_t j = 0; free && j < placed_.size(); ++j) {
+            free =
+                j == i || !shown(j) || rects[j].contains(rect) || !rects[j].intersects(clearance);
+        }
+        if (free) {
+            rect = grown;
+        } else {
+            needed.x = std::max(needed.x, (want.width() + 0.01) / (c.width * units_.x / 4.0));
+        }
+    }
+    return needed;
+}
+
 void CDialog::LayOut() {
     if (laidOut_) {
         return;
@@ -311,30 +506,52 @@ void CDialog::LayOut() {
     EnsureFontConfiguration();
     const DialogTemplate& t = *template_;
     units_ = DialogBaseUnits(DialogFont(t.fontFace, t.fontPoints));
-    setFixedSize(DialogUnitsToPixels(units_, 0, 0, t.width, t.height).size());
-    for (const auto& [w, c] : placed_) {
-        QRect rect = DialogUnitsToPixels(units_, c->x, c->y, c->width, c->height);
-        if (c->kind == ControlKind::GroupBox) {
-            static_cast<QGroupBox*>(w)->setTitle(QString::fromLatin1(c->text));
-        } else if (c->kind == ControlKind::DropDownList) {
-            // The box's height is that of its opened list; the closed box is one line.
-            rect.setHeight(w->sizeHint().height());
-        } else if (c->kind == ControlKind::Bitmap) {
-            // A bitmap control keeps the bitmap's own size, inside its sunken edge.
-            auto* l = static_cast<QLabel*>(w);
-            const QPixmap pixmap = BitmapResource(c->resource);
-            l->setPixmap(pixmap);
-            const int frame = 2 * l->frameWidth();
-            const QSizeF own = pixmap.deviceIndependentSize();
-            rect.setSize(QSize(qRound(own.width()) + frame, qRound(own.height()) + frame));
+    // Stretched no further than the screen holds: a text that needs more stays cut.
+    QSize room(INT_MAX, INT_MAX);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        room = screen->availableGeometry().size();
+    }
+    const QSize plain = DialogUnitsToPixels(units_, 0, 0, t.width, t.height).size();
+    const double widest = std::max(1.0, room.width() / double(plain.width()));
+    const double tallest = std::max(1.0, room.height() / double(plain.height()));
+    stretch_ = {};
+    std::vector<QRect> rects;
+    // A stretch for one text may let another fit where it could not grow: a few rounds
+    // settle it.
+    for (int round = 0; round < 4; ++round) {
+        rects = PlaceAt(stretch_);
+        Stretch needed = GrowToFit(rects, stretch_);
+        needed.x = std::min(needed.x, widest);
+        needed.y = std::min(needed.y, tallest);
+        if (needed.x <= stretch_.x && needed.y <= stretch_.y) {
+            break;
         }
-        w->setGeometry(rect);
+        stretch_ = {std::max(needed.x, stretch_.x), std::max(needed.y, stretch_.y)};
+    }
+    const QRect client(QPoint(0, 0),
+                       DialogUnitsToPixels(units_, stretch_, 0, 0, t.width, t.height).size());
+    setFixedSize(client.size());
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const auto& [w, c] = placed_[i];
+        if (c->kind == ControlKind::GroupBox) {
+            static_cast<QGroupBox*>(w)->setTitle(Translated(c->text));
+        } else if (c->kind == ControlKind::Bitmap) {
+            static_cast<QLabel*>(w)->setPixmap(BitmapResource(c->resource));
+        }
+        // A right-to-left language reads the dialog from its right edge.
+        w->setGeometry(isRightToLeft() ? QStyle::visualRect(Qt::RightToLeft, client, rects[i])
+                                       : rects[i]);
     }
 }
 
 const BaseUnits& CDialog::Units() {
     LayOut();
     return units_;
+}
+
+const Stretch& CDialog::TextStretch() {
+    LayOut();
+    return stretch_;
 }
 
 void CDialog::setVisible(bool visible) {

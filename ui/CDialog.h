@@ -31,6 +31,21 @@ BaseUnits DialogBaseUnits(const QFont& font);
 // A rectangle in dialog units to pixels, as the dialog manager rounds it.
 QRect DialogUnitsToPixels(const BaseUnits& units, int x, int y, int width, int height);
 
+// How much wider and taller than its dialog units a dialog is laid out, so that texts longer
+// than the English ones fit; 1 and 1 for texts that fit as they are.
+struct Stretch {
+    double x = 1;
+    double y = 1;
+    bool none() const { return x == 1 && y == 1; }
+};
+// As above, in units stretched by `stretch`; exactly the plain conversion when it is none.
+QRect DialogUnitsToPixels(const BaseUnits& units, const Stretch& stretch, int x, int y, int width,
+                          int height);
+
+// The room a text of a control of this kind takes: its width and its line height, in the
+// font's own metrics and those of any font that stands in for missing characters.
+QSize TextExtent(const QFont& font, const QString& text);
+
 // An icon control. Its icon is rendered at the control's size when it is first painted, not
 // when the dialog is built: a dialog renders nothing until it is on screen, and a picture
 // removed before that (the main window's link pictures) is never rendered.
@@ -76,6 +91,9 @@ public:
     // TextCoding.h says. On save with maxLength > 0 a text of more bytes fails with a
     // message and selects the control's text.
     void Text(int id, std::string& field, int maxLength = 0);
+    // A text control showing one of the record's own texts (StateTexts.h), translated; a
+    // pull gives back the record's text.
+    void StateText(int id, std::string& field);
     void Check(int id, bool& field);
 
 private:
@@ -101,12 +119,20 @@ public:
 
     QWidget* GetDlgItem(int id) const;
     const DialogTemplate& Template() const { return *template_; }
+    // A template text in the user's language: its translation in the dialog's context, or
+    // the English text itself.
+    QString Translated(const char* text) const;
     // The dialog's base units; the first call places the controls (see LayOut).
     const BaseUnits& Units();
+    // How much the dialog was stretched for its texts; placed as Units() says.
+    const Stretch& TextStretch();
 
     // Places the window and its controls in pixels from their dialog units, and renders the
     // pictures that size them. Done once, at the first showing at the latest: it needs the
     // font's metrics, and the main window's start-up adds the tray icon before it shows.
+    // Where a translated text is longer or taller than its control, every unit is stretched
+    // alike until it fits, within the screen; in a right-to-left language the placement is
+    // mirrored.
     void LayOut();
     void setVisible(bool visible) override;
 
@@ -120,6 +146,9 @@ protected:
     virtual void OnClose();
 
     void MapCommand(int id, ControlEvent event, std::function<void()> handler);
+    // A text the control `id` will be given later, which LayOut makes room for as for the
+    // template's own.
+    void ReserveText(int id, const QString& text);
     void Dispatch(int id, ControlEvent event);
 
     void reject() override;
@@ -131,10 +160,14 @@ protected:
 private:
     void Build();
     void TieLabels();
+    std::vector<QRect> PlaceAt(const Stretch& stretch) const;
+    Stretch GrowToFit(std::vector<QRect>& rects, const Stretch& stretch) const;
 
     const DialogTemplate* template_;
     BaseUnits units_{};
+    Stretch stretch_;
     bool laidOut_ = false;
+    std::vector<std::pair<int, QString>> reserved_;
     std::map<int, QWidget*> controls_;
     // Every control with its template entry, for LayOut.
     std::vector<std::pair<QWidget*, const ControlTemplate*>> placed_;

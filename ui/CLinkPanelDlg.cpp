@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CTipsDlg.h"
 #include "ui/MessageBox.h"
+#include "ui/StateTexts.h"
 #include "ui/TextCoding.h"
 
 namespace linkpanel {
@@ -88,6 +90,13 @@ CLinkPanelDlg::CLinkPanelDlg(bool runStartup)
     MapCommand(IDC_OPTIONS, ControlEvent::Clicked, [this] { OnOptions(); });
     MapCommand(IDC_TIPS, ControlEvent::Clicked, [this] { OnTips(); });
     NameForReaders();
+    // The record's own texts that these labels show, in the user's language.
+    for (const char* state : {TEXT_WEP_DISABLED, TEXT_WEP_ENABLED}) {
+        ReserveText(IDC_WEP_STATE, ShownStateText(state));
+    }
+    for (const char* type : {TEXT_TYPE_IP, TEXT_TYPE_PPPOE, TEXT_TYPE_DYNAMIC}) {
+        ReserveText(IDC_CONNECTION_TYPE, ShownStateText(type));
+    }
     hideTimer_.setSingleShot(true);
     connect(&hideTimer_, &QTimer::timeout, this, [this] { OnTimer(TIMER_HIDE); });
     connect(&pollTimer_, &QTimer::timeout, this, [this] { OnTimer(TIMER_POLL); });
@@ -104,13 +113,13 @@ CLinkPanelDlg::~CLinkPanelDlg() {
 // the group (connection type) first.
 void CLinkPanelDlg::NameForReaders() {
     const std::pair<int, const char*> pictures[] = {
-        {IDC_PC_PICTURE, "PC"},
-        {IDC_ROUTER_PICTURE, "Router"},
-        {IDC_ISP_PICTURE, "ISP"},
-        {IDC_LINK_PC_ROUTER, "PC to router link"},
-        {IDC_LINK_ROUTER_ISP, "Router to Internet link"}};
+        {IDC_PC_PICTURE, QT_TRANSLATE_NOOP("Accessibility", "PC")},
+        {IDC_ROUTER_PICTURE, QT_TRANSLATE_NOOP("Accessibility", "Router")},
+        {IDC_ISP_PICTURE, QT_TRANSLATE_NOOP("Accessibility", "ISP")},
+        {IDC_LINK_PC_ROUTER, QT_TRANSLATE_NOOP("Accessibility", "PC to router link")},
+        {IDC_LINK_ROUTER_ISP, QT_TRANSLATE_NOOP("Accessibility", "Router to Internet link")}};
     for (const auto& [id, name] : pictures) {
-        GetDlgItem(id)->setAccessibleName(QString::fromLatin1(name));
+        GetDlgItem(id)->setAccessibleName(QCoreApplication::translate("Accessibility", name));
     }
     DescribeLink(LinkPicture::PcRouter);
     DescribeLink(LinkPicture::RouterIsp);
@@ -120,8 +129,9 @@ void CLinkPanelDlg::NameForReaders() {
 // The link's state as its description; a change of it is announced to readers.
 void CLinkPanelDlg::DescribeLink(LinkPicture which) {
     QWidget* control = GetDlgItem(static_cast<int>(which));
-    const QString state =
-        LinkPictureShown(which) ? QStringLiteral("connected") : QStringLiteral("not connected");
+    const QString state = LinkPictureShown(which)
+                              ? QCoreApplication::translate("Accessibility", "connected")
+                              : QCoreApplication::translate("Accessibility", "not connected");
     control->setAccessibleDescription(state);
 }
 
@@ -140,11 +150,11 @@ void CLinkPanelDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(IDC_NETWORK_NAME, fields_.networkName);
     dx.Text(IDC_ROUTER_NAME, fields_.routerName);
     dx.Text(IDC_CHANNEL, fields_.channel);
-    dx.Text(IDC_WEP_STATE, fields_.wepState);
+    dx.StateText(IDC_WEP_STATE, fields_.wepState);
     dx.Text(IDC_ROUTER_ADDRESS, fields_.routerAddress);
     dx.Text(IDC_LOCAL_ADDRESS, fields_.localAddress);
     dx.Check(IDC_AUTORUN, fields_.autoRun);
-    dx.Text(IDC_CONNECTION_TYPE, fields_.connectionType);
+    dx.StateText(IDC_CONNECTION_TYPE, fields_.connectionType);
     if (!dx.save()) {
         NameValues();
     }
@@ -192,13 +202,17 @@ void CLinkPanelDlg::RunStartup() {
     const InstanceGuardResult guard = AcquireSingleInstance(INSTANCE_NAME);
     if (guard != InstanceGuardResult::Acquired) {
         if (guard == InstanceGuardResult::Failed) {
-            ShowMessageBox(this, QStringLiteral("Create mutex error! Application will terminate!"),
-                           QStringLiteral("Error"), QMessageBox::Critical);
+            ShowMessageBox(this,
+                           QCoreApplication::translate(
+                               "Messages", "Create mutex error! Application will terminate!"),
+                           QCoreApplication::translate("Messages", "Error"), QMessageBox::Critical);
         } else {
             ShowMessageBox(this,
-                           QStringLiteral("Application is already exist, please double-click the "
-                                          "icon in the system tray."),
-                           QStringLiteral("Warning"), QMessageBox::Warning);
+                           QCoreApplication::translate("Messages",
+                                                       "Application is already exist, please "
+                                                       "double-click the icon in the system tray."),
+                           QCoreApplication::translate("Messages", "Warning"),
+                           QMessageBox::Warning);
         }
         tray_->Remove();
         ExitProcess(0);
@@ -208,8 +222,8 @@ void CLinkPanelDlg::RunStartup() {
     // a kernel without AF_INET, which no later step could get past.
     const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
     if (probe < 0 && errno == EAFNOSUPPORT) {
-        ShowMessageBox(this, QStringLiteral("Load Winsock DLL fail!"), QStringLiteral("Error"),
-                       QMessageBox::Critical);
+        ShowMessageBox(this, QCoreApplication::translate("Messages", "Load Winsock DLL fail!"),
+                       QCoreApplication::translate("Messages", "Error"), QMessageBox::Critical);
         ExitProcess(0);
     }
     if (probe >= 0) {
@@ -232,8 +246,8 @@ void CLinkPanelDlg::RunStartup() {
     // A QTimer has no failure to report: start() cannot fail once the event loop exists.
     // What is left is an id the event dispatcher did not hand out, seen as an inactive timer.
     if (!pollTimer_.isActive()) {
-        ShowMessageBox(this, QStringLiteral("Warring! Can not set timer!"), ApplicationName(),
-                       QMessageBox::NoIcon);
+        ShowMessageBox(this, QCoreApplication::translate("Messages", "Warring! Can not set timer!"),
+                       ApplicationName(), QMessageBox::NoIcon);
         EndDialog(IDCANCEL);
         return;
     }
@@ -343,7 +357,8 @@ void CLinkPanelDlg::OnTrayHostLost() {
 void CLinkPanelDlg::OnCopyData() {
     exitAllowed_ = true;
     Link().Update([](LinkState& s) { s.exitAllowed = true; });
-    ShowMessageBox(this, QStringLiteral("hi"), ApplicationName(), QMessageBox::Warning);
+    ShowMessageBox(this, QCoreApplication::translate("Messages", "hi"), ApplicationName(),
+                   QMessageBox::Warning);
 }
 
 void CLinkPanelDlg::OnClose() {
@@ -379,7 +394,8 @@ void CLinkPanelDlg::OnAbout() {
 void CLinkPanelDlg::contextMenuEvent(QContextMenuEvent* event) {
     // The window manager owns the title-bar menu, so the About item lives in the window's
     // own context menu, after a separator as it would be there.
-    const QString text = QString::fromLatin1(LoadStringResource(IDS_ABOUTBOX));
+    const QString text =
+        QCoreApplication::translate(STRING_CONTEXT, LoadStringResource(IDS_ABOUTBOX));
     if (text.isEmpty()) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/CPasswordDlg.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -65,8 +66,10 @@ void CPasswordDlg::OnConfirm() {
     refusal_ = EncodeError::None;
     UpdateData(true);
     if (oldPassword != Link().Snapshot().routerPassword) {
-        ShowMessageBox(this, QStringLiteral("Old Password incorrect. Please try again."),
-                       QStringLiteral("Error"), QMessageBox::Critical);
+        ShowMessageBox(
+            this,
+            QCoreApplication::translate("Messages", "Old Password incorrect. Please try again."),
+            QCoreApplication::translate("Messages", "Error"), QMessageBox::Critical);
         oldPassword.clear();
         FocusEdit();
         UpdateData(false);

@@ -1,6 +1,7 @@
 #include "ui/CSettingsDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,8 +35,10 @@ CSettingsDlg::CSettingsDlg(QWidget* parent)
       }),
       launchWeb([this](const std::string& address) {
           LaunchWebConfiguration(this, address, [this] {
-              ShowMessageBox(this, QStringLiteral("Can not launch WEB Configuration..."),
-                             QStringLiteral("ERROR"), QMessageBox::Critical);
+              ShowMessageBox(
+                  this,
+                  QCoreApplication::translate("Messages", "Can not launch WEB Configuration..."),
+                  QCoreApplication::translate("Messages", "ERROR"), QMessageBox::Critical);
           });
       }) {
     MapCommand(IDC_SAVE_RESTART, ControlEvent::Clicked, [this] { OnSaveRestart(); });
@@ -180,8 +183,10 @@ void CSettingsDlg::OnSaveRestart() {
         return r;
     });
     if (f.newPassword != f.retypePassword) {
-        ShowMessageBox(this, QStringLiteral("New passwords do not match. Please try again."),
-                       QStringLiteral("Error"), QMessageBox::Critical);
+        ShowMessageBox(this,
+                       QCoreApplication::translate("Messages",
+                                                   "New passwords do not match. Please try again."),
+                       QCoreApplication::translate("Messages", "Error"), QMessageBox::Critical);
         return;
     }
     // The apply pulls the controls again, so they must hold what is to be sent.

@@ -1,5 +1,6 @@
 #include "ui/QtDesktop.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include "platform/TrayIcon.h"
@@ -138,9 +139,11 @@ void QtDesktop::ShowPppoeAlert(AlertDismissal dismissed) {
         this,
         [this, dismissed] {
             QMessageBox* box = OpenTopmostBox(
-                QStringLiteral("PPPoE server has no response.\n\nPlease check your DSL "
-                               "connection or reset the DSL modem."),
-                QStringLiteral("Wavecastor 6851 Control Utility"), QMessageBox::Information);
+                QCoreApplication::translate("Messages",
+                                            "PPPoE server has no response.\n\nPlease check your "
+                                            "DSL connection or reset the DSL modem."),
+                QCoreApplication::translate("MainWindow", "Wavecastor 6851 Control Utility"),
+                QMessageBox::Information);
             alerts_.removeAll(nullptr);
             alerts_.append(box);
             connect(box, &QMessageBox::finished, this, [dismissed] { dismissed(); });
