@@ -97,7 +97,10 @@ QString InstallTranslations(const std::vector<std::string>& languages, const QSt
             return {};  // the program's own texts
         }
         for (const QString& candidate : Candidates(language)) {
-            if (!Install(QStringLiteral("linkpanel_") + candidate, directory)) {
+            const QString file = QStringLiteral("linkpanel_") + candidate;
+            // Asked for by its own name: QTranslator would also take a shorter one's.
+            if (!QFileInfo::exists(directory + u'/' + file + QStringLiteral(".qm")) ||
+                !Install(file, directory)) {
                 continue;
             }
             // Qt's texts of the same language, where Qt has them (with the country, or not).

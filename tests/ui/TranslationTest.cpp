@@ -21,10 +21,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Translations.h"
 #include "res/Ids.h"
+#include "res/Templates.h"
+#include "state/Constants.h"
 #include "state/Tooltip.h"
 #include "state/Utf8.h"
 #include "ui/CAboutDlg.h"
@@ -33,6 +36,7 @@
 #include "ui/CSettingsDlg.h"
 #include "ui/CTipsDlg.h"
 #include "ui/StateTexts.h"
+#include "ui/TextCoding.h"
 
 using namespace linkpanel;
 
@@ -84,8 +88,8 @@ QString TextOf(QWidget* w) {
 }
 
 // A push button's text, as the style draws it, with the pixels it puts within the button's
-// frame and all it puts anywhere: the style draws the text over a gradient that depends on
-// the button's height, so the button is not drawn again at another size.
+// outline and all it puts anywhere: the style draws the text over a gradient that depends
+// on the button's height, so the button is not drawn again at another size.
 std::pair<int, int> ButtonInk(QPushButton* button) {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -94,18 +98,22 @@ std::pair<int, int> ButtonInk(QPushButton* button) {
         button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
     const QRect contents =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    constexpr int AROUND = 200;
-    QImage image(button->size() + QSize(2 * AROUND, 2 * AROUND), QImage::Format_ARGB32);
+    // Room around the button for all of its text, however long.
+    const int around =
+        button->fontMetrics().horizontalAdvance(option.text) + button->fontMetrics().height();
+    QImage image(button->size() + QSize(2 * around, 2 * around), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.translate(AROUND, AROUND);
-        option.rect = contents;
+        painter.setFont(button->font());
+        painter.translate(around, around);
+        // The style cuts the text at the rectangle it is given: given one as much larger on
+        // every side, it draws all of the text, in the same place.
+        option.rect = contents.adjusted(-around, -around, around, around);
         button->style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, button);
     }
-    constexpr int FRAME = 1;
-    const QRect inside =
-        QRect(QPoint(AROUND, AROUND), button->size()).adjusted(FRAME, FRAME, -FRAME, -FRAME);
+    // Inside the button's one-pixel outline.
+    const QRect inside = QRect(QPoint(around, around), button->size()).adjusted(1, 1, -1, -1);
     int within = 0, all = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -301,6 +309,124 @@ TEST_F(Translated, EveryDialogShowsEveryTextWhole) {
             }
         }
         KeepShot(dialogs.main, language, "main-filled");
+        TearDown();
+    }
+}
+
+// A translation too long for any stretch the screen allows is found cut: the check above
+// is no formality. The fixture's German "Options" is some forty words long.
+TEST_F(Translated, TheCheckFindsATranslationTooLongForTheScreen) {
+    auto* overlong = new QTranslator(qApp);
+    ASSERT_TRUE(overlong->load(QStringLiteral(OVERLONG_QM)));
+    QCoreApplication::installTranslator(overlong);
+    CLinkPanelDlg window(false);
+    window.LayOut();
+    const std::vector<std::string> cut = CutTexts(window);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut.front().rfind("Optionen, ", 0), 0u) << cut.front();
+    EXPECT_LE(window.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+}
+
+// The languages asked for, read from the environment as gettext reads it.
+TEST(Languages, AreReadAsGettextReadsThem) {
+    struct Row {
+        std::map<std::string, std::string> environment;
+        std::vector<std::string> languages;
+    };
+    const Row rows[] = {
+        {{}, {}},
+        {{{"LANG", "de_DE.UTF-8"}}, {"de_DE"}},
+        // The plain C locale ignores LANGUAGE; C.UTF-8 does not.
+        {{{"LANG", "C"}, {"LANGUAGE", "de"}}, {}},
+        {{{"LC_ALL", "POSIX"}, {"LANGUAGE", "de"}, {"LANG", "fr_FR"}}, {}},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, {"de"}},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:de"}}, {"fr", "de", "en_US"}},
+        // LC_ALL before LC_MESSAGES before LANG.
+        {{{"LC_ALL", "pl_PL.UTF-8"}, {"LC_MESSAGES", "es_ES"}, {"LANG", "de_DE"}}, {"pl_PL"}},
+        {{{"LC_MESSAGES", "pt_BR.UTF-8"}, {"LANG", "de_DE"}}, {"pt_BR"}},
+        {{{"LANG", "ar_EG.UTF-8@latn"}, {"LANGUAGE", ":zh_CN::C"}}, {"zh_CN", "ar_EG"}},
+    };
+    for (const Row& row : rows) {
+        const auto lookup = [&row](const char* name) -> const char* {
+            const auto it = row.environment.find(name);
+            return it == row.environment.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(RequestedLanguages(lookup), row.languages);
+    }
+}
+
+// The first language asked for that has a translation wins; English asked for first keeps
+// the program's own texts; a country without a translation of its own takes its language's.
+// Qt's own texts come in the same language, and Arabic turns the layout right to left.
+TEST_F(Translated, TheFirstLanguageWithATranslationIsInstalled) {
+    struct Row {
+        std::vector<std::string> asked;
+        const char* installed;
+        const char* open;   // the tray menu's "Open"
+        bool qtTranslated;  // Qt's own standard buttons in the same language
+        Qt::LayoutDirection direction;
+    };
+    const Row rows[] = {
+        {{"en_US", "de"}, "", "Open", false, Qt::LeftToRight},
+        {{"pt_PT", "de_AT"}, "de", "Öffnen", true, Qt::LeftToRight},
+        {{"zh_TW"}, "", "Open", false, Qt::LeftToRight},
+        {{"pt_BR"}, "pt_BR", "Abrir", true, Qt::LeftToRight},
+        {{"zh_CN"}, "zh_CN", "打开", true, Qt::LeftToRight},
+        {{"ar_EG"}, "ar", "فتح", true, Qt::RightToLeft},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.installed);
+        EXPECT_EQ(InstallTranslations(row.asked, QStringLiteral(LINKPANEL_QM_DIR)),
+                  QString::fromUtf8(row.installed));
+        EXPECT_EQ(QCoreApplication::translate(MENU_CONTEXT, "Open"), QString::fromUtf8(row.open));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel") != "Cancel",
+                  row.qtTranslated);
+        EXPECT_EQ(QGuiApplication::layoutDirection(), row.direction);
+        TearDown();
+    }
+}
+
+// In every language the tooltip stays within 63 bytes, cut on a whole character, with the
+// status words whole and, connected, the start of the network name; a network name in an
+// older 8-bit encoding still shows as its letters beside words that are not ASCII.
+TEST_F(Translated, TheTooltipFitsItsLimitInEveryLanguage) {
+    for (const std::string& language : LANGUAGES) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(Install(language).toStdString(), language);
+        const TooltipWords words = TranslatedTooltipWords();
+        const QString connected = ShownStateText(TEXT_CONNECTED);
+        const QString notConnected = ShownStateText(TEXT_NOT_CONNECTED);
+        struct Row {
+            const char* router;
+            const char* isp;
+            std::string name;
+            QString shownName;  // what of the name must show
+        };
+        const Row rows[] = {
+            {TEXT_CONNECTED, TEXT_CONNECTED, "wireless", QStringLiteral("wire")},
+            {TEXT_CONNECTED, TEXT_NOT_CONNECTED, "NULL", QString()},
+            {TEXT_NOT_CONNECTED, TEXT_NOT_CONNECTED, "NULL", QString()},
+            {TEXT_CONNECTED, TEXT_CONNECTED, "caf\xE9", QString::fromUtf8("caf\u00e9")},
+            {TEXT_CONNECTED, TEXT_CONNECTED, std::string(40, 'x'), QStringLiteral("xxxx")},
+        };
+        for (const Row& row : rows) {
+            LinkState s;
+            s.routerStatus = row.router;
+            s.ispStatus = row.isp;
+            s.tooltipNetworkName = row.name;
+            for (const bool initial : {true, false}) {
+                const std::string tip = CutTooltip(ComposeTooltip(s, words, initial));
+                EXPECT_LE(tip.size(), TOOLTIP_LIMIT);
+                const QString shown = ShownText(tip);
+                const auto word = [&](std::string_view status) {
+                    return status == TEXT_CONNECTED ? connected : notConnected;
+                };
+                EXPECT_TRUE(shown.contains(word(row.router))) << tip;
+                EXPECT_TRUE(shown.contains(word(row.isp))) << tip;
+                EXPECT_TRUE(shown.contains(row.shownName)) << tip;
+                EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter)) << tip;
+            }
+        }
         TearDown();
     }
 }
