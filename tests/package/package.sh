@@ -82,6 +82,14 @@ done
 # The Wayland frame probe, which the program loads from its own folder's ../lib/<multiarch>/linkpanel.
 probe=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/linkpanel/linkpanel-wayland-probe.so
 grep -qx "$probe" "$WORK/files" || fail "$probe missing from the package"
+# A translation for each .ts in the tree, where the program looks for it.
+for ts in "$src"/translations/*.ts; do
+    qm=/usr/share/linkpanel/translations/$(basename "$ts" .ts).qm
+    grep -qx "$qm" "$WORK/files" || { cat "$WORK/files"; fail "$qm missing from the package"; }
+done
+# Built from the sources: the German status is in it (a .qm keeps texts in UTF-16).
+LC_ALL=C grep -qa 'V.e.r.b.u.n.d.e.n' "$root/usr/share/linkpanel/translations/linkpanel_de.qm" ||
+    fail "linkpanel_de.qm lacks the German status"
 
 # The copyright file is machine-readable and carries LICENSE's text word for word.
 copyright=$root/usr/share/doc/linkpanel/copyright
