@@ -211,6 +211,14 @@ Please check your DSL connection or reset the DSL modem.</source>
 
 يرجى التحقق من اتصال DSL أو إعادة تشغيل مودم DSL.</translation>
     </message>
+    <message>
+        <source>The new password takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>تشغل كلمة المرور الجديدة أكثر من %1 بايت، وهو أكثر مما يتسع له الموجه. لم يُرسَل شيء.</translation>
+    </message>
+    <message>
+        <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>يشغل SSID أكثر من %1 بايت، وهو أكثر مما يتسع له الموجه. لم يُرسَل شيء.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -211,6 +211,14 @@ Please check your DSL connection or reset the DSL modem.</source>
 
 Bitte überprüfen Sie Ihre DSL-Verbindung oder starten Sie das DSL-Modem neu.</translation>
     </message>
+    <message>
+        <source>The new password takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>Das neue Kennwort belegt mehr als %1 Bytes, mehr als der Router aufnehmen kann. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>Die SSID belegt mehr als %1 Bytes, mehr als der Router aufnehmen kann. Es wurde nichts gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

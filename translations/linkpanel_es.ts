@@ -211,6 +211,14 @@ Please check your DSL connection or reset the DSL modem.</source>
 
 Compruebe la conexión DSL o reinicie el módem DSL.</translation>
     </message>
+    <message>
+        <source>The new password takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>La contraseña nueva ocupa más de %1 bytes, más de lo que admite el router. No se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>El SSID ocupa más de %1 bytes, más de lo que admite el router. No se ha enviado nada.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

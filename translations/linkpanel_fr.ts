@@ -211,6 +211,14 @@ Please check your DSL connection or reset the DSL modem.</source>
 
 Vérifiez votre connexion DSL ou redémarrez le modem DSL.</translation>
     </message>
+    <message>
+        <source>The new password takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>Le nouveau mot de passe occupe plus de %1 octets, plus que le routeur ne peut en contenir. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>Le SSID occupe plus de %1 octets, plus que le routeur ne peut en contenir. Rien n&apos;a été envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

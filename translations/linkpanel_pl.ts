@@ -211,6 +211,14 @@ Please check your DSL connection or reset the DSL modem.</source>
 
 Sprawdź połączenie DSL lub uruchom ponownie modem DSL.</translation>
     </message>
+    <message>
+        <source>The new password takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>Nowe hasło zajmuje więcej bajtów, niż router może przyjąć (maksymalnie %1). Nic nie zostało wysłane.</translation>
+    </message>
+    <message>
+        <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>SSID zajmuje więcej bajtów, niż router może przyjąć (maksymalnie %1). Nic nie zostało wysłane.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -211,6 +211,14 @@ Please check your DSL connection or reset the DSL modem.</source>
 
 Verifique sua conexão DSL ou reinicie o modem DSL.</translation>
     </message>
+    <message>
+        <source>The new password takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>A nova senha ocupa mais de %1 bytes, mais do que o roteador comporta. Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>O SSID ocupa mais de %1 bytes, mais do que o roteador comporta. Nada foi enviado.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

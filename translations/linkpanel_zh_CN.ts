@@ -211,6 +211,14 @@ Please check your DSL connection or reset the DSL modem.</source>
 
 请检查 DSL 连接或重启 DSL 调制解调器。</translation>
     </message>
+    <message>
+        <source>The new password takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>新密码超过 %1 个字节，超出路由器所能容纳的长度。未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
+        <translation>SSID 超过 %1 个字节，超出路由器所能容纳的长度。未发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

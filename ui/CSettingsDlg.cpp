@@ -204,13 +204,17 @@ void CSettingsDlg::OnSaveRestart() {
 void CSettingsDlg::ShowRefusal(EncodeError error) {
     const bool password = error == EncodeError::PasswordTooLong;
     ShowMessageBox(this,
-                   password ? QStringLiteral("The new password takes more than %1 bytes, more "
-                                             "than the router can hold. Nothing was sent.")
+                   password ? QCoreApplication::translate(
+                                  "Messages",
+                                  "The new password takes more than %1 bytes, more than the "
+                                  "router can hold. Nothing was sent.")
                                   .arg(NEW_PASSWORD_EDIT_MAX)
-                            : QStringLiteral("The SSID takes more than %1 bytes, more than the "
-                                             "router can hold. Nothing was sent.")
+                            : QCoreApplication::translate(
+                                  "Messages",
+                                  "The SSID takes more than %1 bytes, more than the router can "
+                                  "hold. Nothing was sent.")
                                   .arg(SSID_EDIT_MAX),
-                   QStringLiteral("Error"), QMessageBox::Critical);
+                   QCoreApplication::translate("Messages", "Error"), QMessageBox::Critical);
     if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(password ? IDC_NEW_PASSWORD : IDC_SSID))) {
         edit->setFocus();
         edit->selectAll();
