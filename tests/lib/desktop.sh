@@ -16,20 +16,22 @@ SESSION_BUS=
 SESSION_ENTER=()
 SCREEN=800x600x24
 TRAY_ALIGN=left TRAY_WIDTH=120 TRAY_HEIGHT=24
-# The session's language, whatever the caller's: English unless a test asks for another.
-SESSION_LANG=C.UTF-8
+# The session's language when a test asks for one (LANG and LANGUAGE as a session sets them);
+# otherwise the caller's.
+SESSION_LANG=
 SESSION_LANGUAGE=
 
 # in_session CMD...: CMD on the session's display with the session's home, runtime directory
 # and configuration, and its session bus if it started one; without one there is no bus at
 # all, so that Qt uses the XEmbed tray.
 in_session() {
-    local bus=(-u DBUS_SESSION_BUS_ADDRESS) netns=("${SESSION_ENTER[@]}")
+    local bus=(-u DBUS_SESSION_BUS_ADDRESS) netns=("${SESSION_ENTER[@]}") lang=()
+    [[ -n $SESSION_LANG ]] &&
+        lang=(-u LC_ALL -u LC_MESSAGES LANG="$SESSION_LANG" LANGUAGE="$SESSION_LANGUAGE")
     [[ -n $SESSION_BUS ]] && bus=(DBUS_SESSION_BUS_ADDRESS="$SESSION_BUS")
     [[ " ${BEDS[*]} " == *" $NAME "* ]] && netns=("$BED" exec "$NAME" pc)
-    "${netns[@]}" env -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES "${bus[@]}" HOME="$SESSION_HOME" \
+    "${netns[@]}" env -u WAYLAND_DISPLAY "${lang[@]}" "${bus[@]}" HOME="$SESSION_HOME" \
         XDG_RUNTIME_DIR="$SESSION_HOME/run" XDG_CONFIG_HOME="$SESSION_HOME/config" \
-        LANG="$SESSION_LANG" LANGUAGE="$SESSION_LANGUAGE" \
         DISPLAY="$DISPLAY_NAME" QT_QPA_PLATFORM=xcb "$@"
 }
 
