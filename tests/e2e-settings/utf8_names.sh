@@ -37,9 +37,10 @@ in_session import -window root "$WORK/tooltip.png"
 keep tooltip.png
 in_session xdotool mousemove 400 400
 
+# The double-click asks for the router's information: its replies counted from before it.
+info=$(count_of tx '[0-9]+' '..33')
 click_icon 1 2
 until_true 5 "window shown by a double-click" main_window_shown
-info=$(count_of tx '[0-9]+' '..33')
 until_true 5 "router information" at_least $((info + 1)) count_of tx '[0-9]+' '..33'
 sleep 0.5
 shot_of "$TITLE" "$WORK/window.png"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Router found, then silent: the first check raises missCount with nothing visible, the
 # second resets the tray and restarts discovery, about 15 s after the last answered poll.
-# After the rediscovery one silent poll is enough for the next loss.
+# After the rediscovery one silent poll is enough for the next loss. (The network name is
+# not waited for: see tests/flood/flood.sh.)
 . "$(dirname "$0")/lib.sh"
 bed_up
 start_sim
 start_linkwatch
-wait_for watch.log 'tray 128 " Router : Connected \\n ISP : Connected \\n Network name : wireless"' 20 "first PASS"
+wait_for watch.log 'tray 128 ' 20 "first PASS"
 sim silent all
 sleep 0.2
 last_answer=$(time_of sim.log ' tx [0-9.:]+ [0-9]+ 0a02a8c00235')
