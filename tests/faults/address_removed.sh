@@ -25,10 +25,10 @@ grep -E 'push-main-window' "$WORK/watch.log" | awk -v t="$answered" '$1 > t' | g
     fail "the endpoint was reopened for a single missed poll"
 expect_running
 
-# For good: removed until the loss shows.
-sleep "$(t 0.5)"
-last_answer=$(time_of sim.log "$poll_answer")
+# For good: removed until the loss shows. The last answer is read once the address is gone:
+# a poll may still be answered while this script gets there.
 pc_ip addr del 192.168.2.10/24 dev eth1
+last_answer=$(time_of sim.log "$poll_answer")
 wait_for watch.log "$LOST_TIP" 25 "loss after the address was removed"
 lost=$(time_of watch.log "$LOST_TIP" 1)
 expect_between "$(elapsed "$last_answer" "$lost")" "$(t 13)" "$(t 17.5)" "last answered poll to loss"
