@@ -123,12 +123,15 @@ void QtDesktop::ResumePolls() {
         this, [this] { window_->ResumePolls(); }, Qt::QueuedConnection);
 }
 
-void QtDesktop::PushSettingsDialog(const SettingsFields& fields) {
+void QtDesktop::PushSettingsDialog(const SettingsFields& /*fields*/) {
+    // The fields as the record holds them when the window thread gets here, not as they were
+    // at the call: a reply taken while the dialog is opening must not put back the fields the
+    // opening has just replaced (the SSID and channel it took from the main window).
     QMetaObject::invokeMethod(
         this,
-        [this, f = fields] {
+        [this] {
             if (settings_ != nullptr) {
-                settings_->Push(f);
+                settings_->Push(Link().Snapshot().settings);
             }
         },
         Qt::QueuedConnection);

@@ -30,7 +30,8 @@ public:
 // window's fields while it is hidden waits, the latest one only, for its showing. The link
 // pictures and the tray show the latest request made, whatever order the window thread
 // runs the wake-ups in; a request equal to the last one made is dropped: every answered
-// poll repeats them, and each would wake the window thread to change nothing.
+// poll repeats them, and each would wake the window thread to change nothing. A push of the
+// settings dialog pushes the record's fields as they are when the window thread runs it.
 class QtDesktop : public QObject, public Desktop {
     Q_OBJECT
 public:

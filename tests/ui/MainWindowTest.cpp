@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <atomic>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "state/LinkState.h"
 #include "supervision/Supervision.h"
 #include "ui/CLinkPanelDlg.h"
+#include "ui/CSettingsDlg.h"
 #include "ui/QtDesktop.h"
 
 using namespace linkpanel;
@@ -501,4 +504,38 @@ TEST_F(MainWindow, RepeatedPictureAndTrayRequestsWakeNothing) {
     EXPECT_EQ(w.dlg.tray()->Picture(), TrayPicture::NotConnected);
     EXPECT_TRUE(w.dlg.LinkPictureShown(LinkPicture::RouterIsp));
     EXPECT_TRUE(w.dlg.LinkPictureShown(LinkPicture::PcRouter));
+}
+
+// The settings reply can come while the settings dialog is still opening, before it has
+// taken the window's network name and channel: what reaches the dialog through the desktop
+// must not put back the fields as they were before the opening (an empty SSID, which "Save
+// / Restart" would then send).
+TEST_F(MainWindow, SettingsReplyDuringTheOpeningKeepsTheNetworkName) {
+    Window w;
+    QtDesktop desktop(&w.dlg);
+    CSettingsDlg settings;
+    desktop.SetSettingsDialog(&settings);
+    Link().Update([&](LinkState& s) {
+        s.mainWindow = &desktop;
+        s.networkName = "wireless";
+        s.channel = "6";
+    });
+    ReplyDispatcher dispatcher;
+    // The router answers at once, on the receiver's thread, while the opening goes on.
+    settings.sendCommand = [&dispatcher](int) {
+        std::thread([&dispatcher] {
+            dispatcher.Handle(Reply{OP_SETTINGS_REPLY, SettingsReply{"admin"}}, 0);
+        }).join();
+    };
+    QString ssid, channel;
+    // Once the dialog's loop has run what the opening queued.
+    QTimer::singleShot(50, [&] {
+        ssid = qobject_cast<QLineEdit*>(settings.GetDlgItem(IDC_SSID))->text();
+        channel = qobject_cast<QComboBox*>(settings.GetDlgItem(IDC_CHANNEL_LIST))->currentText();
+        settings.EndDialog(IDCANCEL);
+    });
+    settings.DoModal();
+    EXPECT_EQ(ssid, "wireless");
+    EXPECT_EQ(channel, "6");
+    EXPECT_EQ(Link().Snapshot().settings.currentPassword, "admin");
 }
