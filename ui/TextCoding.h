@@ -25,12 +25,14 @@ std::string BytesFor(const QWidget* control, const QString& text);
 // Refuses any edit by the user (typing, pasting, dropping, an input method's commit) that
 // would make the edit's UTF-8 form longer than maxBytes and longer than it was; a longer
 // text put in by the program stays whole. A refused edit leaves the text as it was and says
-// why, in a tooltip at the box and in the box's accessible description, which a screen
-// reader speaks for the box that has the focus. Once per edit: a second call changes
-// nothing.
+// why in a notice under the box for a few seconds, which screen readers take for a
+// notification and speak as it appears; until the next change the box's accessible
+// description says it too. Once per edit: a second call changes nothing.
 void LimitTypedBytes(QLineEdit* edit, int maxBytes);
 
 // What a refused edit says.
 QString RefusedEditNotice(int maxBytes);
+// The box's notice of a refusal while it is shown, otherwise null.
+QWidget* ShownRefusalNotice(const QLineEdit* edit);
 
 }  // namespace linkpanel

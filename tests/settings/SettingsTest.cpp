@@ -2,6 +2,7 @@
 // are recorded through the dialogs' seams; the apply pulls the controls as the real one does.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -588,8 +588,8 @@ TEST_F(SettingsTest, RouterTextsShowDecodedAndGoBackAsTheRoutersBytes) {
 
 // Typed text goes out as UTF-8. The SSID box takes at most 32 bytes and the password boxes
 // 15: an edit that would pass the limit is refused whole, however it comes, so nothing is
-// cut inside a character and nothing typed is lost silently. A refusal says why, at the box
-// and to a screen reader, until an edit is taken.
+// cut inside a character and nothing typed is lost silently. A refusal says why, in a notice
+// at the box that readers take for a notification, until an edit is taken.
 TEST_F(SettingsTest, TypedTextsGoOutAsUtf8WithinTheFieldWidths) {
     const QString a29(29, 'a'), a30(30, 'a'), a31(31, 'a'), e16(16, E_ACUTE.at(0));
     const struct {
@@ -633,7 +633,6 @@ TEST_F(SettingsTest, TypedTextsGoOutAsUtf8WithinTheFieldWidths) {
     };
     for (const auto& row : rows) {
         Link().Update([](LinkState& s) { s.networkName = "Caf\xE9"; });
-        QToolTip::hideText();
         SettingsFields pulled;
         Open([&] {
             DeliverSettingsReply("secret");
@@ -646,9 +645,13 @@ TEST_F(SettingsTest, TypedTextsGoOutAsUtf8WithinTheFieldWidths) {
             EXPECT_EQ(ssid->text(), row.shown) << row.what;
             const QString notice = RefusedEditNotice(SSID_EDIT_MAX);
             EXPECT_EQ(ssid->accessibleDescription() == notice, row.refused) << row.what;
-            if (row.refused) {
-                EXPECT_TRUE(QToolTip::isVisible()) << row.what;
-                EXPECT_EQ(QToolTip::text(), notice) << row.what;
+            QWidget* shown = ShownRefusalNotice(ssid);
+            EXPECT_EQ(shown != nullptr, row.refused) << row.what;
+            if (shown != nullptr) {
+                const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(shown);
+                ASSERT_NE(read, nullptr);
+                EXPECT_EQ(read->role(), QAccessible::Notification) << row.what;
+                EXPECT_EQ(read->text(QAccessible::Name), notice) << row.what;
             }
             InConfirmation([&] {
                 pulled = password.pullSettings();
