@@ -8,8 +8,11 @@
 #include "platform/Translations.h"
 #include "platform/TrayIcon.h"
 #include "platform/WaylandFrames.h"
+#include "platform/WindowActivation.h"
 
 int main(int argc, char** argv) {
+    // Before the application object, which takes the X startup id out of the environment.
+    linkpanel::KeepLaunchTokens();
     QApplication application(argc, argv);
     // Before the first window, at which Qt decides who draws its frame.
     linkpanel::PreferCompositorFrames();

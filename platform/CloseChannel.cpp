@@ -2,38 +2,17 @@
 
 #include <QSocketNotifier>
 
-#include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
-#include "platform/InstanceGuard.h"
+#include "platform/PrivateSocket.h"
 
 namespace linkpanel {
-namespace {
-
-bool Address(const std::string& path, sockaddr_un& address) {
-    if (path.size() >= sizeof address.sun_path) {
-        return false;
-    }
-    address = {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return true;
-}
-
-}  // namespace
 
 QString CloseChannelPath(const QString& name) {
-    const std::string dir = RuntimeDirectory();
-    if (dir.empty()) {
-        return {};
-    }
-    return QString::fromStdString(dir) + u'/' + name + QStringLiteral(".sock");
+    return QString::fromStdString(RuntimeSocketPath(name.toStdString(), ".sock"));
 }
 
 CloseChannel::CloseChannel(QObject* parent) : QObject(parent) {}
@@ -50,26 +29,8 @@ CloseChannel::~CloseChannel() {
 }
 
 bool CloseChannel::Listen(const QString& name) {
-    const std::string path = CloseChannelPath(name).toStdString();
-    // Made under a name of its own, closed to others, then moved into place: no one else can
-    // connect in between, and a file left by a crashed copy is replaced.
-    const std::string building = path + ".new";
-    sockaddr_un address{};
-    sockaddr_un target{};
-    if (path.empty() || !Address(building, address) || !Address(path, target)) {
-        return false;
-    }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int fd = ListenPrivate(CloseChannelPath(name).toStdString());
     if (fd < 0) {
-        return false;
-    }
-    ::unlink(building.c_str());
-    const bool ok = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                    ::chmod(building.c_str(), 0600) == 0 &&
-                    ::rename(building.c_str(), path.c_str()) == 0 && ::listen(fd, 16) == 0;
-    if (!ok) {
-        ::unlink(building.c_str());
-        ::close(fd);
         return false;
     }
     fd_ = fd;

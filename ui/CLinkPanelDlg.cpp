@@ -15,10 +15,12 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/ActivationChannel.h"
 #include "platform/CloseChannel.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Process.h"
 #include "platform/TrayIcon.h"
+#include "platform/WindowActivation.h"
 #include "protocol/CommandSender.h"
 #include "protocol/Datagram.h"
 #include "protocol/Receiver.h"
@@ -37,6 +39,10 @@
 namespace linkpanel {
 
 namespace {
+
+// How long a second copy waits for the running one to answer its show request; one that has
+// not answered by then (an older copy, or a hung one) gets the warning as before.
+constexpr std::chrono::milliseconds SHOW_REQUEST_TIMEOUT{2000};
 
 // Qt minimises a window on X by also setting the initial state in its WM_HINTS to iconic,
 // and leaves it there when the window manager restores the window: the next time the
@@ -83,6 +89,8 @@ CLinkPanelDlg::CLinkPanelDlg(bool runStartup)
     tray_ = new TrayIcon(this);
     trayHosted = [this] { return tray_->IsShown(); };
     channel_ = new CloseChannel(this);
+    activation_ = new ActivationChannel(this);
+    activation_->onShow = [this](const QString& token) { return OnShowRequest(token); };
     connect(tray_, &TrayIcon::notify, this, &CLinkPanelDlg::OnTrayNotify);
     connect(tray_, &TrayIcon::command, this, &CLinkPanelDlg::OnTrayCommand);
     connect(tray_, &TrayIcon::hostLost, this, &CLinkPanelDlg::OnTrayHostLost);
@@ -206,7 +214,10 @@ void CLinkPanelDlg::RunStartup() {
                            QCoreApplication::translate(
                                "Messages", "Create mutex error! Application will terminate!"),
                            QCoreApplication::translate("Messages", "Error"), QMessageBox::Critical);
-        } else {
+        } else if (RequestShow(QString::fromLatin1(INSTANCE_NAME), LaunchToken(),
+                               SHOW_REQUEST_TIMEOUT) != ShowAnswer::Shown) {
+            // A tray shows the running copy's icon (or the running copy did not answer):
+            // the way to it is that icon.
             ShowMessageBox(this,
                            QCoreApplication::translate("Messages",
                                                        "Application is already exist, please "
@@ -252,6 +263,7 @@ void CLinkPanelDlg::RunStartup() {
         return;
     }
     channel_->Listen(QString::fromLatin1(INSTANCE_NAME));
+    activation_->Listen(QString::fromLatin1(INSTANCE_NAME));
 }
 
 void CLinkPanelDlg::showEvent(QShowEvent* event) {
@@ -352,6 +364,17 @@ void CLinkPanelDlg::OnTrayHostLost() {
     show();
     showMinimized();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+// On a desktop without a tray, starting the program again is how its window is reached.
+bool CLinkPanelDlg::OnShowRequest(const QString& token) {
+    if (trayHosted()) {
+        return false;
+    }
+    const bool hidden = isHidden();
+    Open();
+    ActivateWindow(windowHandle(), token, hidden);
+    return true;
 }
 
 void CLinkPanelDlg::OnCopyData() {

@@ -16,6 +16,7 @@ namespace linkpanel {
 
 class TrayIcon;
 class CloseChannel;
+class ActivationChannel;
 
 class CLinkPanelDlg : public CDialog {
     Q_OBJECT
@@ -55,6 +56,9 @@ public:
     void OnTrayCommand(int id);
     void OnCopyData();  // the close channel's message
     void OnTrayHostLost();
+    // A second copy asks for the window (its launcher's token given): shown unless a tray
+    // shows the icon, which the answer says.
+    bool OnShowRequest(const QString& token);
     void OnOptions();
     void OnTips();
     void OnAbout();
@@ -88,6 +92,7 @@ private:
     bool hideOnShow_ = false;
     TrayIcon* tray_ = nullptr;
     CloseChannel* channel_ = nullptr;
+    ActivationChannel* activation_ = nullptr;
     QIcon linkIcon_;  // icon 145, made when a link is first shown
     QTimer hideTimer_;
     QTimer pollTimer_;

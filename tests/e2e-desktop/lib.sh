@@ -43,6 +43,23 @@ start_linkpanel() {
     stop_at_end "$LP_PID"
 }
 
+# start_again [VAR=VALUE...]: a second copy while the first runs, started with these
+# variables (a launcher's token); waits for its end, which must come with code 0 and without
+# a message box: the first copy, whose icon no tray shows, has shown its window instead.
+start_again() {
+    local pid code
+    in_session env "$@" "$LINKPANEL" >"$WORK/again.log" 2>&1 &
+    pid=$!
+    stop_at_end "$pid"
+    until_true 10 "second copy's end" process_gone "$pid"
+    code=$(exit_code_of "$pid")
+    [[ $code == 0 ]] || fail "the second copy ended with code $code"
+    ! in_session xdotool search --name '^Warning$' >/dev/null 2>&1 || fail "the second copy showed its warning"
+}
+# The window that has the focus, as the window manager says, in decimal as xdotool gives ids.
+focused_window() { printf '%d' "$(in_session xprop -root _NET_ACTIVE_WINDOW | awk '{ print $NF }')"; }
+main_window_focused() { [[ $(focused_window) == "$WINDOW" ]]; }
+
 # The monitor's process started as LP_PID, once the bed (and setpriv, env) have exec'd it:
 # the job itself or a child.
 linkpanel_pid() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A second copy shows the warning box and ends with code 0; the first copy goes on polling
-# and keeps its one icon.
+# With a tray showing the icon, a second copy shows the warning box and ends with code 0; the
+# first copy's window stays in the tray, and it goes on polling and keeps its one icon.
 . "$(dirname "$0")/lib.sh"
 start_desktop
 start_linkpanel first
@@ -14,5 +14,6 @@ in_session xdotool windowfocus --sync "$box" key Return
 until_true 5 "second copy's end" process_gone "$SECOND"
 code=$(exit_code_of "$SECOND")
 [[ $code == 0 ]] || fail "the second copy ended with code $code"
+main_window_hidden || fail "the first copy's window showed, though the tray shows its icon"
 one_copy_left "$FIRST"
 echo passed

@@ -17,21 +17,6 @@ start_bed_and_sim
 SESSION_HOME=$WORK/session
 start_sway
 
-# our_window EXPR: EXPR, Python over sway's node n, for our window in sway's tree while it
-# is mapped; nothing otherwise.
-our_window() {
-    sway_msg -t get_tree | "$PYTHON" -c '
-import json, sys
-def walk(n):
-    yield n
-    for c in n.get("nodes", []) + n.get("floating_nodes", []):
-        yield from walk(c)
-for n in walk(json.load(sys.stdin)):
-    if n.get("app_id") == "linkpanel" and n.get("name", "").startswith("Wavecastor"):
-        print(eval(sys.argv[1]))' "$1"
-}
-# "focused" or "unfocused" while mapped.
-window() { our_window '"focused" if n.get("focused") else "unfocused"'; }
 # Its frame as sway has it: "normal", "pixel", "none", or "csd" (the program's own).
 window_border() { our_window 'n.get("border", "")'; }
 # sway's window events from before the monitor starts: the window's first showing, about
@@ -61,7 +46,7 @@ LP_PID=$!
 stop_at_end "$LP_PID"
 until_true 10 "window mapped" at_least 1 window_events new
 until_true 5 "window gone" at_least 1 window_events close
-[[ -z $(window) ]] || fail "the window is still in sway's tree"
+[[ -z $(sway_window) ]] || fail "the window is still in sway's tree"
 echo "ok: mapped, then gone"
 until_true 10 "item registered with waybar" nonempty item
 read -r SERVICE ITEM_PATH <<<"$(item)"
@@ -70,7 +55,7 @@ sleep 1
 [[ -n ${SHOTS:-} ]] && { mkdir -p "$SHOTS"; chmod 777 "$SHOTS"; in_wayland grim "$SHOTS/waybar.png" && echo "screenshot: $SHOTS/waybar.png"; }
 
 bus call "$SERVICE" "$ITEM_PATH" org.kde.StatusNotifierItem Activate ii 0 0
-until_true 5 "window back with the focus" eval '[[ $(window) == focused ]]'
+until_true 5 "window back with the focus" eval '[[ $(sway_window) == focused ]]'
 echo "ok: Activate brought the window back focused"
 
 # sway draws the frames of windows that leave the choice to it: the frame is sway's ("csd"

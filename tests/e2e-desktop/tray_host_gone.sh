@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The tray host goes away and is not restarted (xfce4-panel killed): the window hidden in its
 # tray must stay reachable. After a few seconds without a host it is minimised, as without a
-# tray, and stays in the window manager's list; when a panel is back, the icon is in it again
-# and the next close withdraws the window into it.
+# tray, stays in the window manager's list, and a second start shows it; when a panel is
+# back, the icon is in it again and the next close withdraws the window into it.
 . "$(dirname "$0")/lib.sh"
 need_tools xfce4-panel busctl wmctrl xprop
 start_bed_and_sim
@@ -28,11 +28,15 @@ echo "ok: minimised $(elapsed "$gone" "$(now)") s after the panel ended"
 screenshot tray_host_gone-minimised
 process_gone "$LP_PID" && fail "the program ended"
 
+# With no host the icon shows nowhere: starting the program again shows the window.
+start_again
+until_true 5 "window shown by a second start" main_window_shown
+[[ $(wm_state) == Normal ]] || fail "shown by a second start the window is $(wm_state)"
+echo "ok: a second start showed the window"
+
 # A panel again: the item registers with it, and a close withdraws the window into it.
 start_xfce_panel
 until_true 15 "item registered with the new panel" nonempty item
-in_session wmctrl -i -a "$WINDOW"
-until_true 5 "window restored" main_window_shown
 in_session wmctrl -i -c "$WINDOW"
 until_true 5 "window withdrawn into the new panel" withdrawn
 echo passed

@@ -168,11 +168,15 @@ start_weston() {
     start_compositor weston weston --backend=headless-backend.so --socket=wayland-1
 }
 
+# start_sway [--no-bar] [CONFIG_LINE...]: headless sway with these lines added to its
+# configuration, and waybar's tray unless --no-bar.
 start_sway() {
+    local bar=1
+    [[ ${1:-} == --no-bar ]] && { bar=0; shift; }
     need_tools sway waybar swaymsg busctl setpriv dbus-daemon
     mkdir -p -m 700 "$SESSION_HOME/config/sway" "$SESSION_HOME/config/waybar"
     # No Xwayland: every program here is native.
-    printf '%s\n' 'output HEADLESS-1 resolution 800x600' 'xwayland disable' \
+    printf '%s\n' 'output HEADLESS-1 resolution 800x600' 'xwayland disable' "$@" \
         >"$SESSION_HOME/config/sway/config"
     cat >"$SESSION_HOME/config/waybar/config" <<'CONFIG'
 { "layer": "top", "position": "top", "height": 26, "modules-right": ["tray"],
@@ -182,11 +186,27 @@ CONFIG
         WLR_RENDERER=pixman sway
     until_true 10 "sway's socket" eval \
         'SWAYSOCK=$(ls "$SESSION_HOME"/run/sway-ipc.*.sock 2>/dev/null | head -n 1); [[ -n $SWAYSOCK ]]'
+    ((bar)) || return 0
     in_wayland waybar >"$SESSION_HOME/waybar.log" 2>&1 &
     stop_at_end $!
     until_true 15 "waybar's watcher" host_registered
 }
 sway_msg() { in_wayland swaymsg "$@"; }
+# our_window EXPR: EXPR, Python over sway's node n, for the monitor's main window in sway's
+# tree while it is mapped; nothing otherwise.
+our_window() {
+    sway_msg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(n):
+    yield n
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        yield from walk(c)
+for n in walk(json.load(sys.stdin)):
+    if n.get("app_id") == "linkpanel" and n.get("name", "").startswith("Wavecastor"):
+        print(eval(sys.argv[1]))' "$1"
+}
+# "focused" or "unfocused" while mapped.
+sway_window() { our_window '"focused" if n.get("focused") else "unfocused"'; }
 
 # watch_maps: from now on, each window of the display's top level that is reparented (into a
 # window manager's frame), mapped or unmapped, as the X server tells it, goes to
