@@ -38,10 +38,13 @@ int main() {
         return 1;
     }
     const wl_registry_listener registryListener{OnGlobal, [](void*, wl_registry*, uint32_t) {}};
-    wl_registry_add_listener(wl_display_get_registry(display), &registryListener, nullptr);
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, nullptr);
     wl_display_roundtrip(display);
     if (activation == nullptr) {
         std::fprintf(stderr, "no xdg_activation_v1\n");
+        wl_registry_destroy(registry);
+        wl_display_disconnect(display);
         return 1;
     }
     xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(activation);
@@ -51,10 +54,13 @@ int main() {
     xdg_activation_token_v1_commit(request);
     while (token.empty() && wl_display_dispatch(display) >= 0) {
     }
+    xdg_activation_token_v1_destroy(request);
+    xdg_activation_v1_destroy(activation);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
     if (token.empty()) {
         return 1;
     }
     std::printf("%s\n", token.c_str());
-    wl_display_disconnect(display);
     return 0;
 }
