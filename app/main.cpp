@@ -4,6 +4,7 @@
 
 #include "app/CLinkPanelApp.h"
 #include "platform/FontConfiguration.h"
+#include "platform/Notifications.h"
 #include "platform/Process.h"
 #include "platform/Translations.h"
 #include "platform/TrayIcon.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     linkpanel::InstallTranslations(linkpanel::RequestedLanguages(std::getenv),
                                    linkpanel::TranslationsDirectory());
     application.setQuitOnLastWindowClosed(false);
+    linkpanel::ApplyNotificationOptions(QApplication::arguments());
     linkpanel::CLinkPanelApp app;
     app.InitInstance();
     // The workers still run and hold the record; ending at once spares them torn-down

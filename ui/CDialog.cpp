@@ -26,6 +26,7 @@
 
 #include "platform/FontConfiguration.h"
 #include "res/Pictures.h"
+#include "ui/Accessibility.h"
 #include "ui/MessageBox.h"
 #include "ui/StateTexts.h"
 #include "ui/TextCoding.h"
@@ -111,12 +112,23 @@ void IconControl::SetIcon(const QIcon& icon) {
 
 void IconControl::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (icon_.isNull()) {
+    if (icon_.isNull() && !hasFocus()) {
         return;
     }
-    const int side = std::min(width(), height());
     QPainter painter(this);
-    painter.drawPixmap(0, 0, icon_.pixmap(side, side));
+    if (!icon_.isNull()) {
+        const int side = std::min(width(), height());
+        painter.drawPixmap(0, 0, icon_.pixmap(side, side));
+    }
+    PaintFocusFrame(*this, painter);
+}
+
+void TextControl::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        PaintFocusFrame(*this, painter);
+    }
 }
 
 QRect DialogUnitsToPixels(const BaseUnits& units, int x, int y, int width, int height) {
@@ -245,6 +257,7 @@ void DataExchange::Check(int id, bool& field) {
 CDialog::CDialog(int templateId, QWidget* parent)
     : QDialog(parent), template_(FindDialogTemplate(templateId)) {
     Q_ASSERT(template_ != nullptr);
+    InstallAccessibility();
     Build();
 }
 
@@ -276,7 +289,7 @@ void CDialog::Build() {
                 break;
             }
             case ControlKind::Label: {
-                auto* l = new QLabel(text, this);
+                auto* l = new TextControl(text, this);
                 l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 l->setWordWrap((c.styles & STYLE_NO_WRAP) == 0);
                 w = l;
@@ -288,15 +301,12 @@ void CDialog::Build() {
                 w = new GroupBox(this);
                 break;
             case ControlKind::Edit:
-            case ControlKind::PasswordEdit:
-            case ControlKind::IpAddress: {
-                auto* e = new QLineEdit(this);
-                if (c.kind == ControlKind::PasswordEdit) {
-                    e->setEchoMode(QLineEdit::Password);
-                }
-                w = e;
+            case ControlKind::IpAddress:
+                w = new QLineEdit(this);
                 break;
-            }
+            case ControlKind::PasswordEdit:
+                w = new PasswordEdit(this);
+                break;
             case ControlKind::CheckBox:
                 w = new QCheckBox(text, this);
                 break;
@@ -339,9 +349,8 @@ void CDialog::Build() {
 
 // A screen reader names a control by its label only when the two are tied. The label of a
 // control is the shown static text nearest to its left whose middle lies within the
-// control's first line; it becomes the label's buddy (a labelled-by relation) and an edit's
-// name. Qt on Linux names a drop-down list by its value whatever it is given; readers take
-// the list's label from the relation.
+// control's first line; it becomes the label's buddy (a labelled-by relation) and the name
+// of an edit or a drop-down list (see Accessibility.cpp for how they give their values).
 void CDialog::TieLabels() {
     constexpr int LINE = 12;  // a drop-down list's template height is its opened list's
     for (const auto& [control, c] : placed_) {
@@ -557,6 +566,9 @@ const Stretch& CDialog::TextStretch() {
 void CDialog::setVisible(bool visible) {
     if (visible) {
         LayOut();
+        if (!isVisible()) {
+            RenewIdentities(*this);
+        }
     }
     QDialog::setVisible(visible);
 }
@@ -564,6 +576,19 @@ void CDialog::setVisible(bool visible) {
 QWidget* CDialog::GetDlgItem(int id) const {
     auto it = controls_.find(id);
     return it == controls_.end() ? nullptr : it->second;
+}
+
+QLabel* CDialog::LabelOf(const QWidget* control) const {
+    if (control == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [w, c] : placed_) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label != nullptr && label->buddy() == control) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 void CDialog::MapCommand(int id, ControlEvent event, std::function<void()> handler) {
@@ -635,6 +660,11 @@ void CDialog::EndDialog(int code) {
 
 void CDialog::reject() {
     OnCancel();
+}
+
+void CDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    AnnounceShownControls(*this);
 }
 
 void CDialog::accept() {

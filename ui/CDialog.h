@@ -63,6 +63,17 @@ private:
     QIcon icon_;
 };
 
+// A static text. One given the keyboard focus (a read-only field a screen reader reaches by
+// Tab) shows the style's focus frame while it has it.
+class TextControl : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A group box. Under Fusion it draws its frame from Fusion's own picture, read as a PNG
 // rather than probed by every image-format plugin; it looks exactly the same.
 class GroupBox : public QGroupBox {
@@ -118,6 +129,8 @@ public:
     bool UpdateData(bool save);
 
     QWidget* GetDlgItem(int id) const;
+    // The shown static text tied to a control as its label, or null.
+    QLabel* LabelOf(const QWidget* control) const;
     const DialogTemplate& Template() const { return *template_; }
     // A template text in the user's language: its translation in the dialog's context, or
     // the English text itself.
@@ -152,6 +165,7 @@ protected:
     void Dispatch(int id, ControlEvent event);
 
     void reject() override;
+    void showEvent(QShowEvent* event) override;
     // The main window runs without blocking other windows; every other dialog is modal.
     bool modal_ = true;
     void accept() override;

@@ -4,8 +4,10 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include "platform/ActivationChannel.h"
 #include "platform/CloseChannel.h"
 #include "platform/InstanceGuard.h"
+#include "platform/Notifications.h"
 #include "platform/Process.h"
 #include "platform/TrayIcon.h"
 #include "platform/WindowActivation.h"
@@ -30,6 +33,7 @@
 #include "state/DesktopOps.h"
 #include "state/Tooltip.h"
 #include "supervision/Supervision.h"
+#include "ui/Accessibility.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CTipsDlg.h"
 #include "ui/MessageBox.h"
@@ -105,6 +109,10 @@ CLinkPanelDlg::CLinkPanelDlg(bool runStartup)
     for (const char* type : {TEXT_TYPE_IP, TEXT_TYPE_PPPOE, TEXT_TYPE_DYNAMIC}) {
         ReserveText(IDC_CONNECTION_TYPE, ShownStateText(type));
     }
+    announcement_ = new Announcement(this);
+    announceTimer_.setSingleShot(true);
+    announceTimer_.setInterval(ANNOUNCE_GATHER_MS);
+    connect(&announceTimer_, &QTimer::timeout, this, [this] { Announce(); });
     hideTimer_.setSingleShot(true);
     connect(&hideTimer_, &QTimer::timeout, this, [this] { OnTimer(TIMER_HIDE); });
     connect(&pollTimer_, &QTimer::timeout, this, [this] { OnTimer(TIMER_POLL); });
@@ -116,42 +124,80 @@ CLinkPanelDlg::~CLinkPanelDlg() {
     pollTimer_.stop();
 }
 
-// What a screen reader needs beyond the texts on screen: the pictures' names, the links'
-// states, and the router-information values in the order they are shown, the first line of
-// the group (connection type) first.
+namespace {
+// The status fields in the order of the screen: the two links, then the router's values
+// from the first line of their group (connection type) down.
+constexpr int STATUS_FIELDS[] = {IDC_LINK_PC_ROUTER, IDC_LINK_ROUTER_ISP, IDC_CONNECTION_TYPE,
+                                 IDC_ROUTER_NAME,    IDC_NETWORK_NAME,    IDC_CHANNEL,
+                                 IDC_WEP_STATE,      IDC_ROUTER_ADDRESS};
+}  // namespace
+
+// What a screen reader needs beyond the texts on screen: the pictures' names, each link's
+// state as a field of its own, and every field reachable by Tab. The fields never take the
+// focus from the mouse, so the window looks and clicks as before; Tab visits the buttons
+// first, as it always did, then the fields.
 void CLinkPanelDlg::NameForReaders() {
     const std::pair<int, const char*> pictures[] = {
         {IDC_PC_PICTURE, QT_TRANSLATE_NOOP("Accessibility", "PC")},
         {IDC_ROUTER_PICTURE, QT_TRANSLATE_NOOP("Accessibility", "Router")},
-        {IDC_ISP_PICTURE, QT_TRANSLATE_NOOP("Accessibility", "ISP")},
-        {IDC_LINK_PC_ROUTER, QT_TRANSLATE_NOOP("Accessibility", "PC to router link")},
-        {IDC_LINK_ROUTER_ISP, QT_TRANSLATE_NOOP("Accessibility", "Router to Internet link")}};
+        {IDC_ISP_PICTURE, QT_TRANSLATE_NOOP("Accessibility", "ISP")}};
     for (const auto& [id, name] : pictures) {
         GetDlgItem(id)->setAccessibleName(QCoreApplication::translate("Accessibility", name));
+    }
+    QWidget* previous = GetDlgItem(IDC_TIPS);
+    for (int id : STATUS_FIELDS) {
+        QWidget* field = GetDlgItem(id);
+        field->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, field);
+        previous = field;
     }
     DescribeLink(LinkPicture::PcRouter);
     DescribeLink(LinkPicture::RouterIsp);
     GetDlgItem(IDC_CONNECTION_TYPE)->stackUnder(GetDlgItem(IDC_ROUTER_NAME));
 }
 
-// The link's state as its description; a change of it is announced to readers.
-void CLinkPanelDlg::DescribeLink(LinkPicture which) {
-    QWidget* control = GetDlgItem(static_cast<int>(which));
-    const QString state = LinkPictureShown(which)
-                              ? QCoreApplication::translate("Accessibility", "connected")
-                              : QCoreApplication::translate("Accessibility", "not connected");
-    control->setAccessibleDescription(state);
+QString CLinkPanelDlg::LinkText(LinkPicture which) const {
+    const char* link = which == LinkPicture::PcRouter
+                           ? QT_TRANSLATE_NOOP("Accessibility", "PC to router link")
+                           : QT_TRANSLATE_NOOP("Accessibility", "Router to Internet link");
+    const char* state = LinkPictureShown(which)
+                            ? QT_TRANSLATE_NOOP("Accessibility", "connected")
+                            : QT_TRANSLATE_NOOP("Accessibility", "not connected");
+    //: A link and its state as a screen reader says them: "PC to router link: connected".
+    return QCoreApplication::translate("Accessibility", "%1: %2")
+        .arg(QCoreApplication::translate("Accessibility", link),
+             QCoreApplication::translate("Accessibility", state));
 }
 
-// Each value's name carries the label shown before it ("Name: Wavecastor"), so that a reader
-// going through the window hears them together.
-void CLinkPanelDlg::NameValues() {
-    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        auto* value = qobject_cast<QLabel*>(label->buddy());
-        if (value != nullptr) {
-            value->setAccessibleName(label->text() + u' ' + value->text());
+// The link's field is named by the link and its state.
+void CLinkPanelDlg::DescribeLink(LinkPicture which) {
+    GetDlgItem(static_cast<int>(which))->setAccessibleName(LinkText(which));
+    Summarise();
+}
+
+// The window's description: every field, each value after its label. Readers speak it with
+// the window's title when the window comes up; the fields themselves carry only their values,
+// with their labels tied to them, so that nothing is read twice.
+void CLinkPanelDlg::Summarise() {
+    QStringList sentences;
+    for (int id : STATUS_FIELDS) {
+        QString sentence;
+        if (id == IDC_LINK_PC_ROUTER || id == IDC_LINK_ROUTER_ISP) {
+            sentence = LinkText(static_cast<LinkPicture>(id));
+        } else {
+            auto* value = qobject_cast<QLabel*>(GetDlgItem(id));
+            auto* label = qobject_cast<QLabel*>(LabelOf(value));
+            if (value == nullptr || value->text().isEmpty() || label == nullptr) {
+                continue;
+            }
+            sentence = label->text() + u' ' + value->text();
         }
+        if (!sentence.endsWith(u'.')) {
+            sentence += u'.';
+        }
+        sentences.append(sentence);
     }
+    setAccessibleDescription(sentences.join(u' '));
 }
 
 void CLinkPanelDlg::DoDataExchange(DataExchange& dx) {
@@ -164,7 +210,7 @@ void CLinkPanelDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(IDC_AUTORUN, fields_.autoRun);
     dx.StateText(IDC_CONNECTION_TYPE, fields_.connectionType);
     if (!dx.save()) {
-        NameValues();
+        Summarise();
     }
 }
 
@@ -191,6 +237,55 @@ void CLinkPanelDlg::SetLinkPicture(LinkPicture which, bool shown) {
     }
     control->SetIcon(shown ? linkIcon_ : QIcon());
     DescribeLink(which);
+    if (announcer_.Observe(which, shown) && !toAnnounce_.contains(which)) {
+        toAnnounce_.append(which);
+        announceTimer_.start();
+    }
+}
+
+// Tells the links that changed, as they are now. To a user in this program the window says
+// it itself, at once and whatever has the focus; elsewhere the desktop's bubble does, which
+// a screen reader speaks when the desktop's daemon shows its bubbles to it.
+void CLinkPanelDlg::Announce() {
+    QList<LinkPicture> links;
+    for (LinkPicture which : {LinkPicture::PcRouter, LinkPicture::RouterIsp}) {
+        if (toAnnounce_.contains(which)) {
+            links.append(which);
+        }
+    }
+    toAnnounce_.clear();
+    if (links.isEmpty() || !notificationsWanted) {
+        return;
+    }
+    QStringList sentences;
+    QList<int> ids;
+    bool connected = true;
+    for (LinkPicture which : links) {
+        sentences.append(LinkText(which));
+        ids.append(static_cast<int>(which));
+        connected = connected && LinkPictureShown(which);
+    }
+    if (QApplication::activeWindow() != nullptr && isVisible() && !isMinimized()) {
+        announcement_->Say(sentences.join(u' '));
+        return;
+    }
+    const QString summary = sentences.takeFirst();
+    const QString body = sentences.join(u' ');
+    if (postNotification) {
+        postNotification(ids, summary, body, connected);
+        return;
+    }
+    if (notifications_ == nullptr) {
+        notifications_ = new DesktopNotifications(QDBusConnection::sessionBus(), this);
+    }
+    notifications_->Post(ids, summary, body,
+                         connected ? DesktopNotifications::Category::Connected
+                                   : DesktopNotifications::Category::Disconnected);
+}
+
+void CLinkPanelDlg::SetNotificationsWanted(bool wanted) {
+    notificationsWanted = wanted;
+    linkpanel::SetNotificationsWanted(wanted);
 }
 
 bool CLinkPanelDlg::LinkPictureShown(LinkPicture which) const {
@@ -241,6 +336,7 @@ void CLinkPanelDlg::RunStartup() {
         ::close(probe);
     }
 
+    notificationsWanted = NotificationsWanted();
     linkpanel::SetLinkPicture(LinkPicture::RouterIsp, false);
     linkpanel::SetLinkPicture(LinkPicture::PcRouter, false);
     Link().Update([](LinkState& s) { s.autoRun = true; });
@@ -251,8 +347,11 @@ void CLinkPanelDlg::RunStartup() {
     std::thread([] { ReceiverWorker(); }).detach();
 
     // The 200 ms count from the moment the window is on screen, not from before it is
-    // first shown, so that it really is seen at start.
+    // first shown, so that it really is seen at start. Seen, not focused: keys typed at login
+    // stay where the user typed them (an Escape would end the program), and a screen reader
+    // does not take the window for the active one once it is gone again.
     hideOnShow_ = true;
+    setAttribute(Qt::WA_ShowWithoutActivating);
     StartPolls();
     // A QTimer has no failure to report: start() cannot fail once the event loop exists.
     // What is left is an id the event dispatcher did not hand out, seen as an inactive timer.
@@ -278,6 +377,7 @@ void CLinkPanelDlg::OnTimer(int id) {
     if (id == TIMER_HIDE) {
         hideTimer_.stop();
         Withdraw();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
     const bool polled = OnTimerEvent();
     if (id != TIMER_POLL) {
@@ -322,6 +422,7 @@ void CLinkPanelDlg::Withdraw() {
 }
 
 void CLinkPanelDlg::Open() {
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
     Link().Update([](LinkState& s) { s.infoReceived = false; });
     sendCommand(CMD_GET_ROUTER_INFO);
     if (isHidden()) {
@@ -423,6 +524,11 @@ void CLinkPanelDlg::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     QMenu menu(this);
+    QAction* notify =
+        menu.addAction(QCoreApplication::translate("MainWindow", "&Notify of Link Changes"), this,
+                       [this](bool on) { SetNotificationsWanted(on); });
+    notify->setCheckable(true);
+    notify->setChecked(notificationsWanted);
     menu.addSeparator();
     QAction* about = menu.addAction(text, this, &CLinkPanelDlg::OnAbout);
     // From the keyboard the item starts selected, so Enter opens the box.

@@ -9,6 +9,7 @@
 
 #include "state/Constants.h"
 #include "state/Desktop.h"
+#include "state/LinkAnnouncer.h"
 #include "state/LinkState.h"
 #include "ui/CDialog.h"
 
@@ -17,6 +18,8 @@ namespace linkpanel {
 class TrayIcon;
 class CloseChannel;
 class ActivationChannel;
+class Announcement;
+class DesktopNotifications;
 
 class CLinkPanelDlg : public CDialog {
     Q_OBJECT
@@ -50,6 +53,17 @@ public:
     // Whether a tray host shows the icon, so that hiding the window leaves a way back;
     // tests replace it.
     std::function<bool()> trayHosted;
+    // Shows a desktop bubble for the links (LinkPicture numbers) with these texts; tests
+    // replace it. Unset, the desktop's notifications are asked.
+    std::function<void(const QList<int>& links, const QString& summary, const QString& body,
+                       bool connected)>
+        postNotification;
+    // Whether link changes are told unprompted (the user's remembered choice).
+    bool notificationsWanted = true;
+    // The state of a link as it is told: "PC to router link: connected" and the like.
+    QString LinkText(LinkPicture which) const;
+    // The time changes of both links in a row are gathered in, to be told together.
+    static constexpr int ANNOUNCE_GATHER_MS = 150;
 
     // The handlers, public so the tray and tests can reach them.
     void OnTrayNotify(int mouseMessage);
@@ -83,7 +97,9 @@ private:
     void Withdraw();
     void NameForReaders();
     void DescribeLink(LinkPicture which);
-    void NameValues();
+    void Summarise();
+    void Announce();
+    void SetNotificationsWanted(bool wanted);
     void RunStartup();
 
     Fields fields_;
@@ -94,6 +110,11 @@ private:
     CloseChannel* channel_ = nullptr;
     ActivationChannel* activation_ = nullptr;
     QIcon linkIcon_;  // icon 145, made when a link is first shown
+    LinkAnnouncer announcer_;
+    QList<LinkPicture> toAnnounce_;
+    QTimer announceTimer_;
+    Announcement* announcement_ = nullptr;
+    DesktopNotifications* notifications_ = nullptr;  // made at the first bubble
     QTimer hideTimer_;
     QTimer pollTimer_;
     std::chrono::steady_clock::time_point pollStart_;  // the poll timer's first start

@@ -142,8 +142,6 @@ bool CSettingsDlg::Pull() {
 
 bool CSettingsDlg::OnInitDialog() {
     Exchange(false, Link().Snapshot().settings);
-    Link().Update([](LinkState& s) { s.settingsReceived = false; });
-    sendCommand(CMD_GET_SETTINGS);
     if (auto* list = qobject_cast<QComboBox*>(GetDlgItem(IDC_CHANNEL_LIST))) {
         list->clear();
         for (int channel = 1; channel <= 11; ++channel) {
@@ -151,11 +149,15 @@ bool CSettingsDlg::OnInitDialog() {
         }
         list->setCurrentIndex(-1);
     }
+    // The SSID and channel go into the record before the request: the reply's push, which
+    // reaches the dialog after this opening's own, copies them from there.
     const SettingsFields f = Link().Update([](LinkState& s) {
         s.settings.ssid = s.networkName;
         s.settings.channelText = s.channel;
         return s.settings;
     });
+    Link().Update([](LinkState& s) { s.settingsReceived = false; });
+    sendCommand(CMD_GET_SETTINGS);
     Exchange(false, f);
     if (QWidget* first = GetDlgItem(IDC_NEW_PASSWORD)) {
         first->setFocus();

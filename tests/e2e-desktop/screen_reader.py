@@ -2,9 +2,10 @@
 """What a screen reader gets from the running monitor, read over AT-SPI as Orca reads it.
 
 Drives the router simulator through its command fifo (argument 1) and checks, on the main
-window: the pictures' names, the links' states and the events that announce their changes,
-the router-information values named with their labels (labelled-by) in screen order; then
-presses "Options" through its accessible action and checks the settings dialog's fields.
+window: the pictures' names, the links' fields named by their states and the events that
+tell their changes, the router-information values labelled by their labels (labelled-by) in
+screen order; then presses "Options" through its accessible action and checks the settings
+dialog's fields, and that no password box sends its text out in a change event.
 """
 import sys
 import time
@@ -17,7 +18,8 @@ TITLE = "Wavecastor 6851 Control Utility"
 PC_LINK, ISP_LINK = "PC to router link", "Router to Internet link"
 VALUE_LABELS = ["Connection Type:", "Name:", "Network name:", "Channel:", "WEP Encryption:",
                 "IP Address:"]
-events = []  # (source name, new description) of every description change announced
+events = []  # the new name of every name change announced
+password_events = []  # (event type, text) of every text event of a password box
 
 
 def fail(message):
@@ -91,38 +93,55 @@ def labelled_by(node):
     return []
 
 
-def on_description(event):
-    # Qt's event carries no value: the reader reads the description again, as Orca does.
-    events.append((event.source.name, event.source.description))
+def on_name(event):
+    # Qt's event carries no value: the reader reads the name again, as Orca does.
+    events.append(event.source.name)
+
+
+def on_text(event):
+    if event.source.getRoleName() == "password text":
+        password_events.append((event.type, str(event.any_data)))
+
+
+def link_field(link):
+    """The link's field, whatever its state: its name starts with the link's."""
+    for node in walk(window):
+        if node.name.startswith(link + ": "):
+            return node
+    return None
 
 
 def links_seen():
-    return (f"(descriptions: {[(l, named(window, l).description) for l in (PC_LINK, ISP_LINK)]},"
+    return (f"(fields: {[getattr(link_field(l), 'name', None) for l in (PC_LINK, ISP_LINK)]},"
             f" announced: {events})")
 
 
 def link_announced(link, state, since):
-    """The link's description is STATE, and a change to it was announced after event SINCE."""
-    return (named(window, link).description == state and
-            any(e == (link, state) for e in events[since:]))
+    """The link's field says STATE, and a change to it was announced after event SINCE."""
+    said = f"{link}: {state}"
+    return link_field(link).name == said and said in events[since:]
 
 
-pyatspi.Registry.registerEventListener(on_description,
-                                       "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_text, "object:text-changed",
+                                       "object:text-selection-changed")
 app = until(15, "linkpanel on the accessibility bus", application)
 window = until(5, "main window", lambda: top_level(app, TITLE))
 
-for name in ["PC", "Router", "ISP", "Logo", PC_LINK, ISP_LINK]:
+for name in ["PC", "Router", "ISP", "Logo"]:
     named(window, name) or fail(f'nothing named "{name}" in the main window')
-print("ok: pictures and logo named", flush=True)
+for link in [PC_LINK, ISP_LINK]:
+    link_field(link) or fail(f'no field for "{link}" in the main window')
+print("ok: pictures, logo and link fields named", flush=True)
 
 # Connected: the router answers PASS from the start.
 until(20, "both links connected",
-      lambda: all(named(window, l).description == "connected" for l in (PC_LINK, ISP_LINK)))
+      lambda: all(link_field(l).name == f"{l}: connected" for l in (PC_LINK, ISP_LINK)),
+      links_seen)
 print("ok: both links connected", flush=True)
 
-# The values, in the order of the screen, each named with its label and labelled by it; the
-# ones the simulator reports (tests/lib/sim.sh) with their values.
+# The values, in the order of the screen, each labelled by its label; the ones the simulator
+# reports (tests/lib/sim.sh) named by their values.
 KNOWN = {"Name:": "Wavecastor", "Network name:": "wireless", "Channel:": "6",
          "IP Address:": "192.168.2.1"}
 
@@ -130,31 +149,29 @@ KNOWN = {"Name:": "Wavecastor", "Network name:": "wireless", "Channel:": "6",
 def values():
     found = []
     for node in walk(window):
-        label = next((l for l in VALUE_LABELS if node.name.startswith(l + " ")), None)
+        label = next((l for l in VALUE_LABELS if labelled_by(node) == [l]), None)
         if label is not None and node.getRoleName() == "label":
             found.append((label, node))
     if [l for l, _ in found] != VALUE_LABELS:
         return None
-    if any(n.name[len(l) + 1:] != KNOWN[l] for l, n in found if l in KNOWN):
+    if any(n.name != KNOWN[l] for l, n in found if l in KNOWN):
         return None
     return found
 
 
 def labels_seen():
-    return [n.name for n in walk(window) if n.getRoleName() == "label"]
+    return [(n.name, labelled_by(n)) for n in walk(window) if n.getRoleName() == "label"]
 
 
-for label, node in until(10, "router information in screen order", values, labels_seen):
-    if labelled_by(node) != [label]:
-        fail(f'"{node.name}" labelled by {labelled_by(node)}')
-print("ok: values named with their labels, in screen order", flush=True)
+until(10, "router information in screen order", values, labels_seen)
+print("ok: values labelled by their labels, in screen order", flush=True)
 
 # Two lost results clear the Internet link; the PC still reaches the router.
 mark = len(events)
 sim("status FAIL")
 until(25, "Router to Internet link announced not connected",
       lambda: link_announced(ISP_LINK, "not connected", mark), links_seen)
-if named(window, PC_LINK).description != "connected":
+if link_field(PC_LINK).name != f"{PC_LINK}: connected":
     fail("the PC to router link went with the Internet")
 print("ok: Internet link announced not connected", flush=True)
 mark = len(events)
@@ -190,4 +207,9 @@ lists = fields.get("combo box", [])
 if len(lists) != 1 or labelled_by(lists[0]) != ["Channel:"]:
     fail(f"channel box labelled by {[labelled_by(n) for n in lists]}")
 print("ok: settings fields named by their labels", flush=True)
+# The settings reply puts the placeholder into both password boxes: not one event tells it.
+pump(3)
+if password_events:
+    fail(f"password boxes sent text events: {password_events}")
+print("ok: no text event from a password box", flush=True)
 print("passed", flush=True)

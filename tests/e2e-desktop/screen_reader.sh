@@ -3,28 +3,14 @@
 # on before it starts, read and driven over AT-SPI by screen_reader.py (pyatspi, what Orca
 # uses) while the simulated router's status fails and recovers and the router goes silent.
 . "$(dirname "$0")/lib.sh"
-A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 PYTHON=/usr/bin/python3  # Debian's, which has pyatspi
-need_tools dbus-send wmctrl xprop "$PYTHON" "$A11Y_LAUNCHER"
+need_tools wmctrl xprop "$PYTHON"
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 start_bed_and_sim
 start_x
 start_wm
 start_bus
-in_session "$A11Y_LAUNCHER" --launch-immediately >"$WORK/a11y.log" 2>&1 &
-stop_at_end $!
-a11y_bus() {
-    in_session dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"
-}
-# Asked without starting it: a call to org.a11y.Bus itself would start a second launcher.
-a11y_bus_up() {
-    in_session dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
-}
-until_true 10 "accessibility bus" a11y_bus_up
-# Qt reads this once, at start.
-a11y_bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null
+start_a11y_bus
 start_linkpanel
 # With no tray the window minimises itself; brought back as from a task list, it shows the
 # router's information.

@@ -73,6 +73,22 @@ start_bus() {
     SESSION_BUS="unix:path=$SESSION_HOME/run/bus"
 }
 
+# start_a11y_bus: the accessibility bus on the session's bus (after start_bus), switched on
+# before any program starts (Qt reads it once, at its start).
+start_a11y_bus() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    need_tools dbus-send "$launcher"
+    in_session "$launcher" --launch-immediately >"$SESSION_HOME/a11y.log" 2>&1 &
+    stop_at_end $!
+    # Asked without starting it: a call to org.a11y.Bus itself would start a second launcher.
+    until_true 10 "accessibility bus" eval 'in_session dbus-send --session --print-reply \
+        --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus | grep -q "boolean true"'
+    in_session dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null
+}
+
 ## Real StatusNotifier hosts
 
 # busctl on the session's bus, as the session's user.

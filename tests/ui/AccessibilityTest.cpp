@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <vector>
 
 #include "res/Ids.h"
@@ -28,50 +29,72 @@ QString Description(QWidget* w) {
 }  // namespace
 
 // Every edit and the channel list of the settings and password dialogs has the label before
-// it pointing to it (labelled-by), and every edit is named by it; the password boxes stay
-// password boxes. Qt names a drop-down list on Linux by its value whatever it is given, and
-// leaves its label to the relation, which readers follow.
-TEST(Accessibility, EditsAndTheChannelListAreNamedByTheirLabels) {
+// it pointing to it (labelled-by) and is named by it. A password box stays one and gives
+// readers nothing of its text; the SSID box and the channel list give their values whole
+// (Qt 6.4 alone cut a line edit's text runs short by a character and gave the list no text).
+TEST(Accessibility, FieldsAreNamedByTheirLabelsAndGiveTheirValues) {
     struct Row {
         int dialog, id;
         const char* name;
+        const char* value;  // what the field holds, as readers get it; nullptr: nothing
         bool password;
-        bool named = true;
     };
-    for (const Row r : {Row{IDD_SETTINGS, IDC_NEW_PASSWORD, "New Password:", true},
-                        Row{IDD_SETTINGS, IDC_RETYPE_PASSWORD, "ReType New Password:", true},
-                        Row{IDD_SETTINGS, IDC_SSID, "SSID:", false},
-                        Row{IDD_SETTINGS, IDC_CHANNEL_LIST, "Channel:", false, false},
-                        Row{IDD_PASSWORD, IDC_OLD_PASSWORD, "Input Old Password:", true}}) {
+    for (const Row r :
+         {Row{IDD_SETTINGS, IDC_NEW_PASSWORD, "New Password:", nullptr, true},
+          Row{IDD_SETTINGS, IDC_RETYPE_PASSWORD, "ReType New Password:", nullptr, true},
+          Row{IDD_SETTINGS, IDC_SSID, "SSID:", "wireless", false},
+          Row{IDD_SETTINGS, IDC_CHANNEL_LIST, "Channel:", "6", false},
+          Row{IDD_PASSWORD, IDC_OLD_PASSWORD, "Input Old Password:", nullptr, true}}) {
         SCOPED_TRACE(r.name);
         CDialog dialog(r.dialog);
         QWidget* control = dialog.GetDlgItem(r.id);
         if (auto* list = qobject_cast<QComboBox*>(control)) {
             list->addItems({"1", "6"});
             list->setCurrentIndex(1);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setText(r.password ? QStringLiteral("739264") : QString::fromLatin1(r.value));
         }
-        EXPECT_EQ(Name(control), r.named ? QString::fromLatin1(r.name) : QStringLiteral("6"));
+        EXPECT_EQ(Name(control), r.name);
         EXPECT_EQ(Of(control)->state().passwordEdit, r.password);
         const auto labels = Of(control)->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels.front().first->text(QAccessible::Name), r.name);
+        QAccessibleTextInterface* text = Of(control)->textInterface();
+        if (r.value == nullptr) {
+            EXPECT_EQ(text, nullptr);
+            EXPECT_EQ(Of(control)->text(QAccessible::Value), "");
+            continue;
+        }
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), r.value);
+        int start = -1, end = -1;
+        text->attributes(1, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, text->characterCount()) << "a text run short of the whole value";
     }
 }
 
-// The pictures are named; each link says whether it is connected, changes the moment its
-// picture is shown or cleared. The router-information values carry
-// their labels, follow them, and come in the order of the screen.
-TEST(Accessibility, MainWindowPicturesLinksAndValues) {
+// The window's fields: the pictures named, each link a field named by its state, each
+// router value a field named by its value and labelled by the text before it. Tab reaches
+// them after the buttons, in the order of the screen; the mouse never focuses them. The
+// window's description says them all, each value after its label, as they change.
+TEST(Accessibility, MainWindowFieldsAndTheirSummary) {
     CLinkPanelDlg dlg(false);
     dlg.UpdateData(false);
     EXPECT_EQ(Name(dlg.GetDlgItem(IDC_PC_PICTURE)), "PC");
     EXPECT_EQ(Name(dlg.GetDlgItem(IDC_ROUTER_PICTURE)), "Router");
     EXPECT_EQ(Name(dlg.GetDlgItem(IDC_ISP_PICTURE)), "ISP");
+    EXPECT_EQ(Of(dlg.GetDlgItem(IDC_ISP_PICTURE))->role(), QAccessible::Graphic);
     int logos = 0;
     for (QLabel* l : dlg.findChildren<QLabel*>()) {
         logos += !l->pixmap().isNull() || Name(l) == "Logo";
     }
     EXPECT_EQ(logos, 1) << "the logo bitmap is named";
+    dlg.SetLinkPicture(LinkPicture::PcRouter, false);  // as the start-up clears them
+    dlg.SetLinkPicture(LinkPicture::RouterIsp, false);
+    EXPECT_EQ(Description(&dlg),
+              "PC to router link: not connected. "
+              "Router to Internet link: not connected.");
 
     struct Link {
         LinkPicture which;
@@ -81,10 +104,10 @@ TEST(Accessibility, MainWindowPicturesLinksAndValues) {
                             Link{LinkPicture::RouterIsp, "Router to Internet link"}}) {
         SCOPED_TRACE(link.name);
         QWidget* control = dlg.GetDlgItem(static_cast<int>(link.which));
-        EXPECT_EQ(Name(control), link.name);
-        for (const bool shown : {false, true, true, false}) {
+        for (const bool shown : {false, true, true, false, true}) {
             dlg.SetLinkPicture(link.which, shown);
-            EXPECT_EQ(Description(control), shown ? "connected" : "not connected");
+            EXPECT_EQ(Name(control),
+                      QString::fromLatin1(link.name) + (shown ? ": connected" : ": not connected"));
         }
     }
 
@@ -96,24 +119,47 @@ TEST(Accessibility, MainWindowPicturesLinksAndValues) {
     s.routerAddress = "192.168.2.1";
     s.connectionType = "PPPoE";
     dlg.PushFrom(s);
+    EXPECT_EQ(Description(&dlg),
+              "PC to router link: connected. Router to Internet link: connected. "
+              "Connection Type: PPPoE. Name: Wavecastor. Network name: wireless. Channel: 6. "
+              "WEP Encryption: Enabled. IP Address: 192.168.2.1.");
+
     const std::vector<std::pair<int, QString>> values = {
-        {IDC_CONNECTION_TYPE, "Connection Type: PPPoE"},
-        {IDC_ROUTER_NAME, "Name: Wavecastor"},
-        {IDC_NETWORK_NAME, "Network name: wireless"},
-        {IDC_CHANNEL, "Channel: 6"},
-        {IDC_WEP_STATE, "WEP Encryption: Enabled"},
-        {IDC_ROUTER_ADDRESS, "IP Address: 192.168.2.1"}};
-    QAccessibleInterface* window = Of(&dlg);
-    int previous = -1;
-    for (const auto& [id, name] : values) {
-        SCOPED_TRACE(name.toStdString());
+        {IDC_CONNECTION_TYPE, "Connection Type:"}, {IDC_ROUTER_NAME, "Name:"},
+        {IDC_NETWORK_NAME, "Network name:"},       {IDC_CHANNEL, "Channel:"},
+        {IDC_WEP_STATE, "WEP Encryption:"},        {IDC_ROUTER_ADDRESS, "IP Address:"}};
+    for (const auto& [id, label] : values) {
+        SCOPED_TRACE(label.toStdString());
         QWidget* value = dlg.GetDlgItem(id);
-        EXPECT_EQ(Name(value), name);
+        EXPECT_EQ(Name(value), qobject_cast<QLabel*>(value)->text());
         const auto labels = Of(value)->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
-        EXPECT_TRUE(name.startsWith(labels.front().first->text(QAccessible::Name)));
-        const int index = window->indexOfChild(Of(value));
-        EXPECT_GT(index, previous) << "out of the screen's order";
-        previous = index;
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), label);
     }
+
+    std::vector<int> tabOrder;
+    QWidget* w = dlg.GetDlgItem(IDC_OPTIONS);
+    do {
+        for (const auto& [id, _] : std::vector<std::pair<int, int>>{{IDC_OPTIONS, 0},
+                                                                    {IDC_TIPS, 0},
+                                                                    {IDC_LINK_PC_ROUTER, 0},
+                                                                    {IDC_LINK_ROUTER_ISP, 0},
+                                                                    {IDC_CONNECTION_TYPE, 0},
+                                                                    {IDC_ROUTER_NAME, 0},
+                                                                    {IDC_NETWORK_NAME, 0},
+                                                                    {IDC_CHANNEL, 0},
+                                                                    {IDC_WEP_STATE, 0},
+                                                                    {IDC_ROUTER_ADDRESS, 0}}) {
+            if (dlg.GetDlgItem(id) == w) {
+                tabOrder.push_back(id);
+            }
+        }
+        EXPECT_FALSE(w->focusPolicy() & Qt::ClickFocus && tabOrder.size() > 2)
+            << "a field the mouse focuses";
+        w = w->nextInFocusChain();
+    } while (w != dlg.GetDlgItem(IDC_OPTIONS) && tabOrder.size() < 20);
+    EXPECT_EQ(tabOrder,
+              (std::vector<int>{IDC_OPTIONS, IDC_TIPS, IDC_LINK_PC_ROUTER, IDC_LINK_ROUTER_ISP,
+                                IDC_CONNECTION_TYPE, IDC_ROUTER_NAME, IDC_NETWORK_NAME, IDC_CHANNEL,
+                                IDC_WEP_STATE, IDC_ROUTER_ADDRESS}));
 }

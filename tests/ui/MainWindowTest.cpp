@@ -424,7 +424,7 @@ TEST_F(MainWindow, ContextMenuOpensTheAboutBox) {
         }
         EXPECT_EQ(menus, way.menus);
         if (way.menus > 0) {
-            EXPECT_EQ(items, QStringList({"-", "&About LinkPanel..."}));
+            EXPECT_EQ(items, QStringList({"&Notify of Link Changes", "-", "&About LinkPanel..."}));
             EXPECT_EQ(aboutTitle, "About LinkPanel");
             EXPECT_EQ(selected, way.selected);
         }
