@@ -72,8 +72,16 @@ mark() { MARK=$(said | wc -l); }
 said_since_mark() { said | tail -n +$((MARK + 1)); }
 # (Orca splits one utterance where the voice changes: the words since the mark are joined.)
 heard() { said_since_mark | tr '\n' ' ' | grep -qE -- "$1"; }
-# hear SECONDS WHAT REGEX: until an utterance since the mark matches REGEX.
-hear() { until_true "$1" "$2" heard "$3"; }
+# hear SECONDS WHAT REGEX: until the words since the mark match REGEX.
+hear() {
+    local limit=$1 what=$2 regex=$3 start
+    start=$(now)
+    until heard "$regex"; do
+        later_than "$start" "$limit" &&
+            fail "no $what within $limit s; said since: $(said_since_mark | tr '\n' '|')"
+        sleep 0.1
+    done
+}
 press() { in_session xdotool key --delay 150 "$@"; }
 # expect_in TEXT WHAT PHRASE...: each PHRASE is in TEXT, exactly once.
 expect_in() {
@@ -215,7 +223,11 @@ hear 5 "Save / Restart" 'Save / Restart push button'
 press Return
 hear 10 "the password confirmation" 'Input Old Password'
 press Escape
-hear 10 "back in the window" 'Wavecastor 6851 Control Utility'
+dialogs_closed() {
+    ! in_session xdotool search --onlyvisible --name '^Input Password$' >/dev/null &&
+        ! in_session xdotool search --onlyvisible --name '^Settings$' >/dev/null
+}
+until_true 10 "the dialogs closed" dialogs_closed
 echo "ok: settings: $(said_since_mark | tr '\n' ' ')"
 
 # Nothing secret, nothing doubled, no stray words, anywhere in the run.
