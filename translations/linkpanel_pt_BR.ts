@@ -55,6 +55,11 @@
         <source>not connected</source>
         <translation>não conectado</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A link and its state as a screen reader says them: &quot;PC to router link: connected&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -155,6 +160,10 @@
     <message>
         <source>&amp;About LinkPanel...</source>
         <translation>&amp;Sobre o LinkPanel...</translation>
+    </message>
+    <message>
+        <source>&amp;Notify of Link Changes</source>
+        <translation>&amp;Notificar mudanças de conexão</translation>
     </message>
 </context>
 <context>
