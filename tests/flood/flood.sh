@@ -46,6 +46,11 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 linkwatch_alive() { [[ -r /proc/$1/comm && $(cat "/proc/$1/comm") == linkwatch ]]; }
 
+# One flood on the machine at a time, whichever suite runs it: two at once (the sanitizer
+# suites run side by side) each held little more than half its rate, and the rate is what
+# this test counts on. The lock goes with the script, however it ends.
+exec {flood_lock}>/tmp/linkpanel-flood.lock
+flock -w 120 "$flood_lock" || fail "another flood held the machine for 120 s"
 bed_up
 start_sim
 start_linkwatch
