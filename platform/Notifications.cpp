@@ -17,7 +17,7 @@ const QString WANTED_KEY = QStringLiteral("notifications/enabled");
 constexpr int CALL_TIMEOUT = 5000;  // ms; nothing waits for it
 
 QSettings UserSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("linkpanel"),
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("linkpanel"),
                      QStringLiteral("linkpanel"));
 }
 

@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <vector>
 
 #include "res/Ids.h"
@@ -162,4 +165,83 @@ TEST(Accessibility, MainWindowFieldsAndTheirSummary) {
               (std::vector<int>{IDC_OPTIONS, IDC_TIPS, IDC_LINK_PC_ROUTER, IDC_LINK_ROUTER_ISP,
                                 IDC_CONNECTION_TYPE, IDC_ROUTER_NAME, IDC_NETWORK_NAME, IDC_CHANNEL,
                                 IDC_WEP_STATE, IDC_ROUTER_ADDRESS}));
+}
+
+namespace {
+
+// Lets the window's timers run for a while.
+void RunFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+struct Posted {
+    QList<int> links;
+    QString summary, body;
+    bool connected;
+};
+
+}  // namespace
+
+// Link changes are told after the first connection: both links lost at once make one bubble
+// while no window of the program has the focus; with the focus in the window, the window says
+// it itself and posts none; turned off, nothing is told.
+TEST(Accessibility, LinkChangesAreToldOnceTheFirstConnectionIsIn) {
+    struct Case {
+        const char* name;
+        bool shown, wanted;
+        int bubbles;
+        bool said;
+    };
+    for (const Case c :
+         {Case{"hidden", false, true, 1, false}, Case{"focused", true, true, 0, true},
+          Case{"turned off", false, false, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        CLinkPanelDlg dlg(false);
+        std::vector<Posted> posted;
+        dlg.postNotification = [&](const QList<int>& links, const QString& summary,
+                                   const QString& body, bool connected) {
+            posted.push_back({links, summary, body, connected});
+        };
+        dlg.notificationsWanted = c.wanted;
+        if (c.shown) {
+            dlg.show();
+            dlg.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        }
+        // Start-up: cleared, the router found, its first status in; none of it is news.
+        for (const auto& [which, shown] : {std::pair{LinkPicture::RouterIsp, false},
+                                           {LinkPicture::PcRouter, false},
+                                           {LinkPicture::PcRouter, true},
+                                           {LinkPicture::RouterIsp, true}}) {
+            dlg.SetLinkPicture(which, shown);
+        }
+        RunFor(2 * CLinkPanelDlg::ANNOUNCE_GATHER_MS);
+        EXPECT_TRUE(posted.empty()) << "start-up was told";
+        // The router goes silent: both links go in a row.
+        dlg.SetLinkPicture(LinkPicture::RouterIsp, false);
+        dlg.SetLinkPicture(LinkPicture::PcRouter, false);
+        RunFor(2 * CLinkPanelDlg::ANNOUNCE_GATHER_MS);
+        ASSERT_EQ(static_cast<int>(posted.size()), c.bubbles);
+        if (c.bubbles == 1) {
+            EXPECT_EQ(posted[0].links, (QList<int>{IDC_LINK_PC_ROUTER, IDC_LINK_ROUTER_ISP}));
+            EXPECT_EQ(posted[0].summary, "PC to router link: not connected");
+            EXPECT_EQ(posted[0].body, "Router to Internet link: not connected");
+            EXPECT_FALSE(posted[0].connected);
+        }
+        QWidget* said = nullptr;
+        for (QWidget* w : dlg.findChildren<QWidget*>()) {
+            if (Of(w)->role() == QAccessible::Notification && w->isVisible()) {
+                said = w;
+            }
+        }
+        EXPECT_EQ(said != nullptr, c.said);
+        if (said != nullptr) {
+            EXPECT_EQ(Name(said),
+                      "PC to router link: not connected Router to Internet link: not connected");
+        }
+    }
 }
