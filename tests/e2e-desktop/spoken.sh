@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# What a blind user hears. The real Orca screen reader, started before the monitor as it is
-# at login, speaks through speech-dispatcher's dummy module; every utterance lands in Orca's
-# debug log as a "SPEECH OUTPUT" line, and that log is what is checked. xfce4-panel holds
-# the tray, GNOME's notification-daemon shows the desktop's bubbles, the router simulator
-# fails and recovers:
-# the window opening, flat review, Tab and "where am I", a change heard within 3 s with the
-# window focused and with another window focused, the settings dialog's fields, and never a
-# password or the placeholder that stands for one.
+# What a blind user hears. The real Orca screen reader, started while the monitor's window is
+# hidden in the tray, speaks through speech-dispatcher's dummy module; every utterance lands
+# in Orca's debug log as a "SPEECH OUTPUT" line, and that log is what is checked.
+# xfce4-panel holds the tray, GNOME's notification-daemon shows the desktop's bubbles, the
+# router simulator fails and recovers: a silent start, the window opening, flat review, Tab
+# and "where am I", a change heard within 3 s with the window focused and with another
+# window focused, the settings dialog's fields, and never a password or the placeholder
+# that stands for one.
 . "$(dirname "$0")/lib.sh"
 ORCA_PYTHON=/usr/bin/python3 # Debian's, which has Orca's modules
 NOTIFICATION_DAEMON=/usr/lib/notification-daemon/notification-daemon
@@ -45,21 +45,6 @@ until_true 10 "notification daemon" eval 'in_session dbus-send --session --print
 # What the monitor asks of it.
 in_session dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications'" \
     >"$WORK/notify-calls.txt" 2>&1 &
-stop_at_end $!
-
-# Orca, as /usr/bin/orca starts it but for its checks for other Orcas by process name, which
-# would take another test's Orca for ours. Its debug log is orca.txt.
-in_session env SPEECHD_ADDRESS="unix_socket:$WORK/run/speechd.sock" "$ORCA_PYTHON" -c '
-import sys
-from orca import debug
-debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], "w", buffering=1)  # each line as it is written
-from orca import orca
-manager = orca.getSettingsManager()
-manager.activate(sys.argv[2], {})
-sys.path.insert(0, manager.getPrefsDir())
-sys.exit(orca.main())' "$WORK/orca.txt" "$WORK/orca-prefs" >"$WORK/orca.log" 2>&1 &
 stop_at_end $!
 
 # Every utterance so far, one a line, without Orca's voice settings.
@@ -112,7 +97,6 @@ heard_in_time() {
         fail "$what took more than $SAY_LIMIT s"
 }
 
-until_true 20 "Orca" eval 'said | grep -q "Screen reader on"'
 # xfce4-panel's tray, a StatusNotifier host: its Activate is what the panel does when the
 # user opens the item from the keyboard (a mouse click would also tell Orca of the mouse).
 start_xfce_panel
@@ -122,7 +106,27 @@ read -r SERVICE ITEM_PATH <<<"$(item)"
 tooltip() { bus get-property "$SERVICE" "$ITEM_PATH" org.kde.StatusNotifierItem ToolTip; }
 until_true 25 "connected tooltip" eval '[[ $(tooltip) == *"ISP : Connected"* ]]'
 sleep 1
-[[ -z $(said | grep -i notification) ]] || fail "start-up was announced: $(said | grep -i notification)"
+grep -q 'member=Notify$' "$WORK/notify-calls.txt" && fail "start-up was told: $(cat "$WORK/notify-calls.txt")"
+
+# Orca comes while the window is hidden in the tray (restarted, or started after the
+# monitor): the hidden window is what it meets first. It is started as /usr/bin/orca starts
+# it but for the checks for other Orcas by process name, which would take another test's
+# Orca for ours. Its debug log is orca.txt.
+in_session env SPEECHD_ADDRESS="unix_socket:$WORK/run/speechd.sock" "$ORCA_PYTHON" -c '
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)  # each line as it is written
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[2], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())' "$WORK/orca.txt" "$WORK/orca-prefs" >"$WORK/orca.log" 2>&1 &
+stop_at_end $!
+
+until_true 20 "Orca" eval 'said | grep -q "Screen reader on"'
+sleep 1
 
 # Opening the window from the tray: its title with every field, each value after its label.
 mark
