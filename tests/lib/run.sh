@@ -8,17 +8,24 @@
 #   process_start PID       the process's start time (a pid may be used again later)
 #   processes_with VAR=VALUE  pids whose environment has that entry, this shell's own and
 #                    its children left out
-run_tag() {
+#   LINKPANEL_TEST_DISPLAYS  the file, in that build folder, where tests/bed/xvfb writes the
+#                    number of each display the run takes (none outside a build folder)
+build_folder() {
     local dir=$PWD
     while [[ $dir != / && ! -f $dir/CMakeCache.txt ]]; do dir=$(dirname "$dir"); done
-    if [[ -f $dir/CMakeCache.txt ]]; then
-        echo "lp$(printf '%s' "$dir" | md5sum | cut -c 1-6)"
-    else
-        echo lpx
-    fi
+    [[ -f $dir/CMakeCache.txt ]] && echo "$dir"
 }
-RUN_TAG=${LINKPANEL_TEST_RUN:-$(run_tag)}
-export LINKPANEL_TEST_RUN=$RUN_TAG
+if [[ -z ${LINKPANEL_TEST_RUN:-} ]]; then
+    folder=$(build_folder || true)
+    if [[ -n $folder ]]; then
+        LINKPANEL_TEST_RUN=lp$(printf '%s' "$folder" | md5sum | cut -c 1-6)
+        LINKPANEL_TEST_DISPLAYS=$folder/Testing/Temporary/linkpanel-displays
+    else
+        LINKPANEL_TEST_RUN=lpx
+    fi
+fi
+RUN_TAG=$LINKPANEL_TEST_RUN
+export LINKPANEL_TEST_RUN LINKPANEL_TEST_DISPLAYS=${LINKPANEL_TEST_DISPLAYS:-}
 
 process_start() {
     local stat
