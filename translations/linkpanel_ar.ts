@@ -228,6 +228,10 @@ Please check your DSL connection or reset the DSL modem.</source>
         <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
         <translation>يشغل SSID أكثر من %1 بايت، وهو أكثر مما يتسع له الموجه. لم يُرسَل شيء.</translation>
     </message>
+    <message>
+        <source>Not taken: this box holds at most %1 bytes, and a letter outside ASCII takes 2 to 4.</source>
+        <translation>لم يُقبل: يتسع هذا الحقل لـ %1 بايت على الأكثر، والحرف خارج ASCII يشغل من 2 إلى 4 بايت.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

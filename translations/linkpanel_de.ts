@@ -228,6 +228,10 @@ Bitte überprüfen Sie Ihre DSL-Verbindung oder starten Sie das DSL-Modem neu.</
         <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
         <translation>Die SSID belegt mehr als %1 Bytes, mehr als der Router aufnehmen kann. Es wurde nichts gesendet.</translation>
     </message>
+    <message>
+        <source>Not taken: this box holds at most %1 bytes, and a letter outside ASCII takes 2 to 4.</source>
+        <translation>Nicht übernommen: Dieses Feld fasst höchstens %1 Bytes, und ein Zeichen außerhalb von ASCII belegt 2 bis 4.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -228,6 +228,10 @@ Compruebe la conexión DSL o reinicie el módem DSL.</translation>
         <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
         <translation>El SSID ocupa más de %1 bytes, más de lo que admite el router. No se ha enviado nada.</translation>
     </message>
+    <message>
+        <source>Not taken: this box holds at most %1 bytes, and a letter outside ASCII takes 2 to 4.</source>
+        <translation>No aceptado: este campo admite como máximo %1 bytes, y una letra fuera de ASCII ocupa de 2 a 4.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

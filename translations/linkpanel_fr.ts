@@ -228,6 +228,10 @@ Vérifiez votre connexion DSL ou redémarrez le modem DSL.</translation>
         <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
         <translation>Le SSID occupe plus de %1 octets, plus que le routeur ne peut en contenir. Rien n&apos;a été envoyé.</translation>
     </message>
+    <message>
+        <source>Not taken: this box holds at most %1 bytes, and a letter outside ASCII takes 2 to 4.</source>
+        <translation>Refusé : ce champ contient au plus %1 octets, et une lettre hors ASCII en occupe 2 à 4.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

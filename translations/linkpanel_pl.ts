@@ -228,6 +228,10 @@ Sprawdź połączenie DSL lub uruchom ponownie modem DSL.</translation>
         <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
         <translation>SSID zajmuje więcej bajtów, niż router może przyjąć (maksymalnie %1). Nic nie zostało wysłane.</translation>
     </message>
+    <message>
+        <source>Not taken: this box holds at most %1 bytes, and a letter outside ASCII takes 2 to 4.</source>
+        <translation>Nie przyjęto: to pole mieści ograniczoną liczbę bajtów (maksymalnie %1), a litera spoza ASCII zajmuje od 2 do 4 bajtów.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

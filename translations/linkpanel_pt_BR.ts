@@ -228,6 +228,10 @@ Verifique sua conexão DSL ou reinicie o modem DSL.</translation>
         <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
         <translation>O SSID ocupa mais de %1 bytes, mais do que o roteador comporta. Nada foi enviado.</translation>
     </message>
+    <message>
+        <source>Not taken: this box holds at most %1 bytes, and a letter outside ASCII takes 2 to 4.</source>
+        <translation>Não aceito: este campo comporta no máximo %1 bytes, e uma letra fora do ASCII ocupa de 2 a 4.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -228,6 +228,10 @@ Please check your DSL connection or reset the DSL modem.</source>
         <source>The SSID takes more than %1 bytes, more than the router can hold. Nothing was sent.</source>
         <translation>SSID 超过 %1 个字节，超出路由器所能容纳的长度。未发送任何内容。</translation>
     </message>
+    <message>
+        <source>Not taken: this box holds at most %1 bytes, and a letter outside ASCII takes 2 to 4.</source>
+        <translation>未接受：此框最多容纳 %1 个字节，ASCII 以外的字符占 2 到 4 个字节。</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -180,9 +181,9 @@ QWidget* ShownRefusalNotice(const QLineEdit* edit) {
 }
 
 QString RefusedEditNotice(int maxBytes) {
-    return QStringLiteral(
-               "Not taken: this box holds at most %1 bytes, and a letter outside "
-               "ASCII takes 2 to 4.")
+    return QCoreApplication::translate("Messages",
+                                       "Not taken: this box holds at most %1 bytes, and a letter "
+                                       "outside ASCII takes 2 to 4.")
         .arg(maxBytes);
 }
 
