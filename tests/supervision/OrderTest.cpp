@@ -4,26 +4,16 @@
 // core (tests/ui/TrayOrderTest.cpp holds the window thread's side to the same).
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <mutex>
 #include <optional>
-#include <thread>
 
-#include "protocol/Datagram.h"
-#include "protocol/Receiver.h"
 #include "state/Desktop.h"
 #include "state/LinkState.h"
 #include "state/Tooltip.h"
-#include "supervision/Supervision.h"
+#include "tests/supervision/StatusRace.h"
 
 namespace linkpanel {
 namespace {
-
-// The check worker's network and threads: nothing sent, nothing started, no pause.
-struct Quiet : SupervisionPlatform {
-    void SendCommandThenSleep(int, std::chrono::milliseconds) override {}
-    void StartThread(std::function<void()>) override {}
-};
 
 // Keeps the last request of each, as a desktop that applies them at once would show them.
 class LastRequests : public Desktop {
@@ -53,7 +43,7 @@ protected:
         Link().Update([](LinkState& s) { s.mainWindow = nullptr; });
         Link().Reset();
     }
-    Quiet quiet;
+    QuietSupervision quiet;
     LastRequests desktop;
 };
 
@@ -61,32 +51,8 @@ TEST_F(RequestOrder, LastRequestsAreTheRecordsLastState) {
     constexpr int ROUNDS = 3000;
     int wrong = 0;
     for (int round = 0; round < ROUNDS && wrong == 0; ++round) {
-        // A found router polled once without an answer: the check that comes now declares it
-        // lost, while the receiver takes the answer, PASS and FAIL by turns.
-        Link().Update([](LinkState& s) {
-            s.routerFound = true;
-            s.statusReceived = false;
-            s.missCount = 1;
-        });
         const char* word = round % 2 == 0 ? "PASS" : "FAIL";
-        std::atomic<int> ready{0};
-        auto together = [&ready] {
-            ++ready;
-            while (ready < 2) {
-                std::this_thread::yield();
-            }
-        };
-        std::thread receiver([&] {
-            ReplyDispatcher dispatcher;  // FAIL before any PASS: a loss at once
-            together();
-            dispatcher.Handle(Reply{OP_INTERNET_STATUS_REPLY, StatusReply{word}}, 0);
-        });
-        std::thread check([&] {
-            together();
-            StatusCheckWorker();
-        });
-        receiver.join();
-        check.join();
+        RaceStatusAgainstCheck(word);
         const LinkState s = Link().Snapshot();
         std::lock_guard lock(desktop.mutex);
         if (desktop.tray != TrayPictureFor(s.ispStatus) || desktop.routerIsp != s.linkRouterIsp ||

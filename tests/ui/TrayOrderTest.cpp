@@ -5,27 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <atomic>
-#include <thread>
 
 #include "platform/TrayIcon.h"
-#include "protocol/Datagram.h"
-#include "protocol/Receiver.h"
 #include "state/LinkState.h"
 #include "state/Tooltip.h"
-#include "supervision/Supervision.h"
+#include "tests/supervision/StatusRace.h"
 #include "ui/CLinkPanelDlg.h"
 #include "ui/QtDesktop.h"
 
 using namespace linkpanel;
 
 namespace {
-
-// The check worker's network and threads: nothing sent, nothing started, no pause.
-struct Quiet : SupervisionPlatform {
-    void SendCommandThenSleep(int, std::chrono::milliseconds) override {}
-    void StartThread(std::function<void()>) override {}
-};
 
 class TrayOrder : public ::testing::Test {
 protected:
@@ -35,7 +25,7 @@ protected:
         Link().Update([](LinkState& s) { s.mainWindow = nullptr; });
         Link().Reset();
     }
-    Quiet quiet;
+    QuietSupervision quiet;
 };
 
 }  // namespace
@@ -47,32 +37,8 @@ TEST_F(TrayOrder, PicturesEndOnTheLastStatusResultOrLoss) {
     constexpr int ROUNDS = 1500;
     int wrong = 0;
     for (int round = 0; round < ROUNDS && wrong == 0; ++round) {
-        // A found router polled once without an answer: the check that comes now declares it
-        // lost, while the receiver takes the answer, PASS and FAIL by turns.
-        Link().Update([](LinkState& s) {
-            s.routerFound = true;
-            s.statusReceived = false;
-            s.missCount = 1;
-        });
         const char* word = round % 2 == 0 ? "PASS" : "FAIL";
-        std::atomic<int> ready{0};
-        auto together = [&ready] {
-            ++ready;
-            while (ready < 2) {
-                std::this_thread::yield();
-            }
-        };
-        std::thread receiver([&] {
-            ReplyDispatcher dispatcher;  // FAIL before any PASS: a loss at once
-            together();
-            dispatcher.Handle(Reply{OP_INTERNET_STATUS_REPLY, StatusReply{word}}, 0);
-        });
-        std::thread check([&] {
-            together();
-            StatusCheckWorker();
-        });
-        receiver.join();
-        check.join();
+        RaceStatusAgainstCheck(word);
         QCoreApplication::sendPostedEvents();
         const LinkState s = Link().Snapshot();
         const bool trayRight = window.tray()->Picture() == TrayPictureFor(s.ispStatus);
