@@ -55,6 +55,20 @@ protected:
     std::vector<std::thread> workers;
 };
 
+// Ends the main window's modal run by Escape, or by a close once the close channel has
+// spoken (its "hi" box answered).
+void EndTheRun(CLinkPanelDlg& window, bool escape) {
+    if (escape) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+    } else {
+        static SeenBox hi;
+        AnswerNextBox(hi);
+        window.OnCopyData();
+        window.close();
+    }
+}
+
 }  // namespace
 
 // Under AddressSanitizer a call that reached the freed desktop or window is reported and
@@ -67,17 +81,7 @@ TEST_F(AppTest, WorkersReachNothingOnceTheModalRunEnds) {
         app.runStartup = false;
         app.windowMade = [&](CLinkPanelDlg& window) {
             StartWorkers(3);
-            QTimer::singleShot(150, &window, [&window, escape] {
-                if (escape) {
-                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    QApplication::sendEvent(&window, &press);
-                } else {
-                    static SeenBox hi;
-                    AnswerNextBox(hi);
-                    window.OnCopyData();
-                    window.close();
-                }
-            });
+            QTimer::singleShot(150, &window, [&window, escape] { EndTheRun(window, escape); });
         };
         EXPECT_FALSE(app.InitInstance());
         EXPECT_EQ(Link().Snapshot().mainWindow, nullptr);
@@ -115,15 +119,7 @@ TEST_F(AppTest, EndingWithTheAlertUpLeavesItUnansweredAndGone) {
                 }
                 watch->stop();
                 alertSeen = true;
-                if (escape) {
-                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    QApplication::sendEvent(&window, &press);
-                } else {
-                    static SeenBox hi;
-                    AnswerNextBox(hi);
-                    window.OnCopyData();
-                    window.close();
-                }
+                EndTheRun(window, escape);
             });
             watch->start(10);
         };
