@@ -10,7 +10,9 @@ sleep 1.5
 icon_present && fail "an icon without a tray host"
 start_tray
 until_true 5 "tray icon after the host started" icon_present
-icon_is red || fail "the first picture is $(icon_colour), not the not-connected one"
+# Embedded before it is painted: the first picture is the first one of either colour.
+until_true 5 "the icon's first picture" eval 'first=$(icon_colour); [[ $first == red || $first == green ]]'
+[[ $first == red ]] || fail "the first picture is $first, not the not-connected one"
 until_true 25 "connected picture" icon_is green
 (($(status_requests) >= 1)) || fail "connected without a status request"
 echo "ok: connected"

@@ -18,7 +18,8 @@ BED=${BED:-$(cd "$LIB/../bed" && pwd)/bed}
 . "$LIB/run.sh"
 NAME=${NAME:-$RUN_TAG$$}
 
-fail() { echo "FAIL: $*"; exit 1; }
+# On standard error: a condition that fails inside until_true has its output thrown away.
+fail() { echo "FAIL: $*" >&2; exit 1; }
 measured() { echo "measured: $1 = $2"; }
 
 # need_root: network namespaces need it; skipped (77) otherwise.
@@ -75,7 +76,7 @@ cleanup() {
     wait 2>/dev/null
     for b in "${BEDS[@]}"; do "$BED" down "$b" >/dev/null 2>&1; done
     if [[ $status -ne 0 && $status -ne 77 ]]; then
-        for f in "$WORK"/*.log "$WORK"/*.txt; do [[ -f $f ]] && { echo "---- $f"; tail -n 60 "$f"; }; done
+        for f in "$WORK"/*.log "$WORK"/*.txt; do [[ -f $f ]] && { echo "---- $f"; tail -n 60 "$f"; } >&2; done
     fi
     if [[ -n ${KEEP_WORK:-} ]]; then echo "kept $WORK" >&2; else rm -rf "$WORK"; fi
     exit "$status"

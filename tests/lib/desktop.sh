@@ -271,8 +271,17 @@ map_times() {
         $2 == k && ($3 == w || ($3 in frame)) { print $1 }' "$SESSION_HOME/maps.log"
 }
 
-# The whole window tree, read completely (a reader that stops early would break the pipe).
-window_tree() { in_session xwininfo -root -tree 2>/dev/null || true; }
+# The whole window tree. xwininfo gives up on a window that goes while it walks the tree (a
+# hiding window, a panel's plugin) and leaves the rest out: such a walk is read again. Read
+# into a variable, so that a reader that stops early breaks no pipe.
+window_tree() {
+    local tree try
+    for ((try = 1; try <= 20; try++)); do
+        tree=$(in_session xwininfo -root -tree 2>/dev/null) && break
+        sleep 0.05
+    done
+    printf '%s\n' "$tree"
+}
 
 # Windows of ours inside trayer's panel (which a window manager may have reparented),
 # one "ID W H X Y" line each, with the absolute position.
