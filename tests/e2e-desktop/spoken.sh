@@ -108,6 +108,20 @@ until_true 25 "connected tooltip" eval '[[ $(tooltip) == *"ISP : Connected"* ]]'
 sleep 1
 grep -q 'member=Notify$' "$WORK/notify-calls.txt" && fail "start-up was told: $(cat "$WORK/notify-calls.txt")"
 
+# Another program of the session, a GTK one, open before the screen reader as at a login;
+# Orca follows it as it would any program the user switches to.
+in_session "$ORCA_PYTHON" -c '
+import gi
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gtk
+window = Gtk.Window(title="Another window")
+window.add(Gtk.Entry())
+window.connect("destroy", Gtk.main_quit)
+window.show_all()
+Gtk.main()' >"$WORK/other.log" 2>&1 &
+stop_at_end $!
+until_true 10 "another window" eval 'in_session wmctrl -l | grep -q "Another window"'
+
 # Orca comes while the window is hidden in the tray (restarted, or started after the
 # monitor): the hidden window is what it meets first. It is started as /usr/bin/orca starts
 # it but for the checks for other Orcas by process name, which would take another test's
@@ -177,20 +191,15 @@ sleep 3
 [[ $(said_since_mark | grep -c 'Router to Internet link: not connected') == 1 ]] ||
     fail "the loss was said more than once: $(said_since_mark | tr '\n' ' ')"
 
-# A change while another window has the focus: the desktop's bubble speaks. The other
-# window is a GTK one, which Orca follows as it would any program the user switched to.
+# A change while another window has the focus: the desktop's bubble speaks. The user
+# switches to the other program. Orca takes a window's activation that follows one of its
+# own commands for a side effect of its key grab and ignores it; a user's last key before
+# the switch is not such a command (Alt+Tab is not): a key Orca leaves alone, then.
+said_keys() { grep -c "PROCESS ATSPI_KEY_RELEASED_EVENT: '$1'" "$WORK/orca.txt" || true; }
+shifts=$(said_keys Shift_L)
+press Shift_L
+until_true 5 "Orca to take the Shift key" at_least $((shifts + 1)) said_keys Shift_L
 mark
-in_session "$ORCA_PYTHON" -c '
-import gi
-gi.require_version("Gtk", "3.0")
-from gi.repository import Gtk
-window = Gtk.Window(title="Another window")
-window.add(Gtk.Entry())
-window.connect("destroy", Gtk.main_quit)
-window.show_all()
-Gtk.main()' >"$WORK/other.log" 2>&1 &
-stop_at_end $!
-until_true 10 "another window" eval 'in_session wmctrl -l | grep -q "Another window"'
 in_session wmctrl -a "Another window"
 hear 10 "the other window focused" 'Another window'
 mark
