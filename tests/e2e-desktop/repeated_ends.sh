@@ -14,9 +14,22 @@ main_window_id() { in_session xdotool search --onlyvisible --name "^$TITLE\$" | 
 # start) at any moment of this check, so a miss only means the next try clicks.
 window_brought_up() {
     main_window_shown && return 0
+    # An end under way has taken the icon away; nothing is left to show.
+    process_gone "$LP_PID" && return 0
+    icon_present || return 1
     click_icon 1 2
     sleep 0.3
     main_window_shown
+}
+# ending_within SECONDS: the program ends within SECONDS, or has begun to: the icon goes
+# first, and on a busy machine the rest of the end may take longer.
+ending_within() {
+    local start
+    start=$(now)
+    until process_gone "$LP_PID" || ! icon_present; do
+        later_than "$start" "$1" && return 1
+        sleep 0.1
+    done
 }
 
 for ((i = 1; i <= ENDS; i++)); do
@@ -38,7 +51,8 @@ for ((i = 1; i <= ENDS; i++)); do
         until_true 5 "\"hi\" box (run $i)" hi_box
         dismiss_hi_box "run $i"
     fi
-    # The window hides itself 200 ms after start: show it again until the end takes.
+    # The window hides itself 200 ms after start: show it again until the end takes. An end
+    # that has begun is waited for, not tried again.
     for ((try = 1; try <= 5; try++)); do
         until_true 5 "window shown (run $i)" window_brought_up
         if [[ $how == Escape ]]; then
@@ -46,8 +60,7 @@ for ((i = 1; i <= ENDS; i++)); do
         else
             in_session wmctrl -c "$TITLE" || true
         fi
-        sleep 0.5
-        process_gone "$LP_PID" && break
+        ending_within 1 && break
     done
     until_true 10 "end by $how (run $i)" process_gone "$LP_PID"
     code=$(exit_code_of "$LP_PID")
