@@ -54,7 +54,7 @@ start_again() {
     until_true 10 "second copy's end" process_gone "$pid"
     code=$(exit_code_of "$pid")
     [[ $code == 0 ]] || fail "the second copy ended with code $code"
-    ! in_session xdotool search --name '^Warning$' >/dev/null 2>&1 || fail "the second copy showed its warning"
+    ! window_search --name '^Warning$' >/dev/null 2>&1 || fail "the second copy showed its warning"
 }
 # The window that has the focus, as the window manager says, in decimal as xdotool gives ids.
 focused_window() { printf '%d' "$(in_session xprop -root _NET_ACTIVE_WINDOW | awk '{ print $NF }')"; }
@@ -93,7 +93,7 @@ main_window_hidden() { [[ $(main_window_state) == IsUnMapped ]]; }
 # that goes while it walks (a panel starting its plugins makes many): asked until it answers.
 main_window_id() {
     until_true 10 "main window's id" eval \
-        'WINDOW=$(in_session xdotool search --name "^$TITLE\$" 2>/dev/null | head -n 1); [[ -n $WINDOW ]]'
+        'WINDOW=$(window_search --name "^$TITLE\$" 2>/dev/null | head -n 1); [[ -n $WINDOW ]]'
 }
 wm_state() {
     local s
@@ -139,7 +139,7 @@ close_for_real() {
 # program's name, as the icon window is named: the box is the larger one.
 hi_box() {
     local id
-    for id in $(in_session xdotool search --onlyvisible --name '^linkpanel$'); do
+    for id in $(window_search --onlyvisible --name '^linkpanel$'); do
         [[ $(in_session xwininfo -id "$id" | awk '/Width:/ { print $2 }') -gt 64 ]] && { echo "$id"; return 0; }
     done
     return 1

@@ -9,7 +9,7 @@ start_desktop wm
 
 # Discovery replies the simulator has sent: the router found by some copy.
 discovery_replies() { grep -cE ' tx [0-9.:]+ [0-9]+ [0-9a-f]{8}0201' "$WORK/sim.log" || true; }
-main_window_id() { in_session xdotool search --onlyvisible --name "^$TITLE\$" | head -n 1; }
+main_window_id() { window_search --onlyvisible --name "^$TITLE\$" | head -n 1; }
 # Shown, or a double-click on the icon to show it: the window may hide itself (200 ms after
 # start) at any moment of this check, so a miss only means the next try clicks.
 window_brought_up() {

@@ -8,8 +8,8 @@ FIRST=$LP_PID
 until_true 25 "first poll" at_least 1 status_requests
 start_linkpanel second
 SECOND=$LP_PID
-until_true 10 "warning box" in_session xdotool search --onlyvisible --name '^Warning$'
-box=$(in_session xdotool search --onlyvisible --name '^Warning$' | head -n 1)
+until_true 10 "warning box" window_search --onlyvisible --name '^Warning$'
+box=$(window_search --onlyvisible --name '^Warning$' | head -n 1)
 in_session xdotool windowfocus --sync "$box" key Return
 until_true 5 "second copy's end" process_gone "$SECOND"
 code=$(exit_code_of "$SECOND")

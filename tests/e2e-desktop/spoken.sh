@@ -237,8 +237,8 @@ press Return
 hear 10 "the password confirmation" 'Input Old Password'
 press Escape
 dialogs_closed() {
-    ! in_session xdotool search --onlyvisible --name '^Input Password$' >/dev/null &&
-        ! in_session xdotool search --onlyvisible --name '^Settings$' >/dev/null
+    ! window_search --onlyvisible --name '^Input Password$' >/dev/null &&
+        ! window_search --onlyvisible --name '^Settings$' >/dev/null
 }
 until_true 10 "the dialogs closed" dialogs_closed
 echo "ok: settings: $(said_since_mark | tr '\n' ' ')"

@@ -21,7 +21,7 @@ click_at() {
     read -r w h x y <<<"$(geometry "$1")"
     in_session xdotool mousemove $((x + w * $4 / $2)) $((y + h * $5 / $3)) click 1
 }
-focus_on() { in_session xdotool search --onlyvisible --name "^$1\$" windowactivate --sync windowfocus --sync; }
+focus_on() { window_search --onlyvisible --name "^$1\$" windowactivate --sync windowfocus --sync; }
 # shot_of TITLE FILE: a picture of the window's client area.
 shot_of() {
     local w h x y

@@ -79,7 +79,7 @@ echo "ok: the router's information again after the restart"
 # A PPPoE link that keeps failing: two failed polls make the Internet lost, six more bring
 # the alert, and once it is acknowledged the reboot text goes out.
 sim status FAIL
-windows() { in_session xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null || true; }
+windows() { window_search --onlyvisible --name "^$TITLE\$" 2>/dev/null || true; }
 shown=$(windows | wc -l)
 more_windows() { (($(windows | wc -l) > shown)); }
 until_true 75 "PPPoE alert" more_windows

@@ -9,12 +9,12 @@ for i in 0 1 2 3 4 5 6 7 8 9; do
     start_linkpanel "copy$i"
     COPIES+=("$LP_PID")
 done
-boxes() { in_session xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | wc -l; }
+boxes() { window_search --onlyvisible --name '^Warning$' 2>/dev/null | wc -l; }
 until_true 40 "nine warning boxes" at_least 9 boxes
 shown=$(now)
 (($(boxes) == 9)) || fail "$(boxes) warning boxes"
 # Each box is answered; its copy then ends.
-for box in $(in_session xdotool search --onlyvisible --name '^Warning$'); do
+for box in $(window_search --onlyvisible --name '^Warning$'); do
     in_session xdotool windowfocus --sync "$box" key Return
 done
 copies_alive() {

@@ -283,6 +283,24 @@ window_tree() {
     printf '%s\n' "$tree"
 }
 
+# window_search ARGS...: `xdotool search ARGS`, with any commands chained after it; the ids
+# found on standard output, anything else on standard error. Xlib ends xdotool on the
+# BadWindow of a window that goes while it looks (a window hiding, a box closing), which
+# would read as nothing found: such a search is made again.
+window_search() {
+    local out status try line
+    for ((try = 1; try <= 20; try++)); do
+        status=0
+        out=$(in_session xdotool search "$@" 2>&1) || status=$?
+        [[ $out == *'X Error of failed request'* ]] || break
+        sleep 0.05
+    done
+    while IFS= read -r line; do
+        if [[ $line =~ ^[0-9]+$ ]]; then echo "$line"; elif [[ -n $line ]]; then echo "$line" >&2; fi
+    done <<<"$out"
+    return "$status"
+}
+
 # Windows of ours inside trayer's panel (which a window manager may have reparented),
 # one "ID W H X Y" line each, with the absolute position.
 panel_windows() {
