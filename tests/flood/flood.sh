@@ -76,9 +76,18 @@ connected=$(time_of watch.log "$CONNECTED_TIP")
 wait_after watch.log "$CONNECTED_TIP" "$connected" 15 "second poll"
 rss_before=$(rss_kib "$watch_pid")
 cpu_before=$(cpu_ticks "$watch_pid")
+# While the name reads NULL the router's information has not been taken, and the monitor
+# takes the first router-information reply that comes, whoever sends it: a dressed one would
+# put the flood's random bytes in the tip. No flood then dresses that reply.
+spared=()
+if ! grep -F ' tray ' "$WORK/watch.log" | tail -n 1 | grep -qF 'Network name : wireless'; then
+    echo "the router's information was not taken before the flood: no dressed replies carry it"
+    spared=(--spare-opcode 0x33)
+fi
 
 in_rt "$FLOOD" --to "192.168.2.10:$port" --rate "$RATE" \
-    --seconds "$SECONDS_OF_FLOOD" --max-len "$MAX_LEN" --seed "$SEED" >"$WORK/flood.log" 2>&1 ||
+    --seconds "$SECONDS_OF_FLOOD" --max-len "$MAX_LEN" --seed "$SEED" "${spared[@]}" \
+    >"$WORK/flood.log" 2>&1 ||
     fail "flood failed: $(cat "$WORK/flood.log")"
 linkwatch_alive "$watch_pid" || fail "linkwatch died during the flood (seed $SEED)"
 cpu_after=$(cpu_ticks "$watch_pid")
@@ -106,7 +115,8 @@ echo "during the flood: $answered status replies sent, $trays tray updates"
 if [[ -n $group_socket ]]; then
     echo "linkwatch also listens on $(awk '{ print $4 }' <<<"$group_socket"): flooding the group"
     in_rt "$FLOOD" --to 234.2.3.4:7000 --via 192.168.2.1 --rate "$RATE" \
-        --seconds 5 --max-len "$MAX_LEN" --seed "$SEED" >"$WORK/group-flood.log" 2>&1 ||
+        --seconds 5 --max-len "$MAX_LEN" --seed "$SEED" "${spared[@]}" \
+        >"$WORK/group-flood.log" 2>&1 ||
         fail "group flood failed: $(cat "$WORK/group-flood.log")"
     linkwatch_alive "$watch_pid" || fail "linkwatch died during the group flood (seed $SEED)"
     to=$(awk '/^flood: from / { print $5 }' "$WORK/group-flood.log")
@@ -120,7 +130,8 @@ fi
 # through the flood to the tray before the poll's check, 3 s after it.
 in_rt "$FLOOD" --to "192.168.2.10:$port" --rate "$RATE" \
     --seconds "$SECONDS_OF_FLOOD" --max-len "$MAX_LEN" --seed "$((SEED + 1))" \
-    --spare-opcode 0x35 >"$WORK/flood2.log" 2>&1 || fail "flood failed: $(cat "$WORK/flood2.log")"
+    --spare-opcode 0x35 "${spared[@]}" >"$WORK/flood2.log" 2>&1 ||
+    fail "flood failed: $(cat "$WORK/flood2.log")"
 linkwatch_alive "$watch_pid" || fail "linkwatch died during the second flood (seed $((SEED + 1)))"
 rss_after2=$(rss_kib "$watch_pid")
 read -r from2 to2 < <(awk '/^flood: from / { print $3, $5 }' "$WORK/flood2.log") || true

@@ -58,5 +58,10 @@ awk -v d="$dressed" -v t="$total" 'BEGIN { exit !(d > t * 0.2 && d < t * 0.3) }'
 spared=$(dump --seed 11 --spare-opcode 0x35 | awk 'NF == 3 && substr($3, 1, 8) == "0100007f" &&
     substr($3, 11, 2) == "35"' | wc -l)
 ((spared == 0)) || fail "$spared dressed status replies despite --spare-opcode 0x35"
+# Two spared at once, the second the first one's neighbour that a spared opcode moves to.
+spared=$(dump --seed 11 --spare-opcode 0x33 --spare-opcode 0x34 | awk 'NF == 3 &&
+    substr($3, 1, 8) == "0100007f" && (substr($3, 11, 2) == "33" || substr($3, 11, 2) == "34")' |
+    wc -l)
+((spared == 0)) || fail "$spared dressed replies 0x33 or 0x34 despite sparing both"
 
 echo "passed: $dressed of $total dressed, $status of them as status replies"

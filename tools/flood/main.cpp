@@ -12,9 +12,9 @@
 // decoder's later checks see traffic too, not only its first comparison. The same seed gives
 // the same datagrams in the same order; --hex prints each one, to replay a finding.
 // --via IP sends from that interface (needed for a multicast destination). --spare-opcode OP
-// leaves replies of that opcode to the real router: no dressed datagram carries it, so what
-// the monitor takes for one can only be the router's. --once sends the one datagram given
-// in hex, as --hex printed it, and nothing else.
+// (given once or more) leaves replies of that opcode to the real router: no dressed datagram
+// carries it, so what the monitor takes for one can only be the router's. --once sends the
+// one datagram given in hex, as --hex printed it, and nothing else.
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <linux/ethtool.h>
@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <bitset>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -107,7 +108,7 @@ struct Options {
     std::uint64_t seed = 0;
     bool hasSeed = false;
     bool hex = false;
-    int spareOpcode = -1;
+    std::bitset<256> spared;
     bool once = false;
     std::vector<std::uint8_t> datagram;
 };
@@ -205,7 +206,7 @@ Options Parse(int argc, char** argv) {
             if (end == value || *end != '\0' || opcode < 0 || opcode > 255) {
                 Usage("--spare-opcode must be a byte, e.g. 0x35");
             }
-            o.spareOpcode = static_cast<int>(opcode);
+            o.spared.set(static_cast<std::size_t>(opcode));
         } else {
             Usage(("unknown option " + flag).c_str());
         }
@@ -222,11 +223,12 @@ Options Parse(int argc, char** argv) {
 // Makes datagram after datagram; the sequence depends on the seed alone.
 class Generator {
 public:
-    Generator(std::uint64_t seed, std::size_t maxLength, std::uint32_t addresseeOf, int spare)
+    Generator(std::uint64_t seed, std::size_t maxLength, std::uint32_t addresseeOf,
+              std::bitset<256> spared)
         : random_(seed),
           maxLength_(maxLength),
           addressee_(linkpanel::Addressee(addresseeOf)),
-          spare_(spare) {}
+          spared_(spared) {}
 
     const std::vector<std::uint8_t>& Next() {
         const std::size_t length = Below(maxLength_ + 1);
@@ -286,15 +288,16 @@ private:
         } else if (bytes_.size() > 5 && bytes_[5] == OP_INTERNET_STATUS_REPLY && choice < 2) {
             Put(HEADER_SIZE, choice == 0 ? STATUS_PASS : STATUS_FAIL);
         }
-        if (bytes_.size() > 5 && bytes_[5] == spare_) {
-            bytes_[5] = static_cast<std::uint8_t>(spare_ + 1);
+        // The next opcode up that is not spared (they wrap at 256).
+        for (int step = 0; bytes_.size() > 5 && spared_[bytes_[5]] && step < 256; ++step) {
+            bytes_[5] = static_cast<std::uint8_t>(bytes_[5] + 1);
         }
     }
 
     std::mt19937_64 random_;
     std::size_t maxLength_;
     std::array<std::uint8_t, 4> addressee_;
-    int spare_;
+    std::bitset<256> spared_;
     std::vector<std::uint8_t> bytes_;
 };
 
@@ -361,7 +364,7 @@ int main(int argc, char** argv) {
     // A reply goes to the monitor's own address; for a group, to the interface it sends on.
     const std::uint32_t addressee = multicast && o.hasVia ? o.via.s_addr : o.to.sin_addr.s_addr;
     std::fprintf(stderr, "flood: seed %llu\n", static_cast<unsigned long long>(seed));
-    Generator generator(seed, static_cast<std::size_t>(o.maxLength), addressee, o.spareOpcode);
+    Generator generator(seed, static_cast<std::size_t>(o.maxLength), addressee, o.spared);
 
     const auto total = static_cast<std::uint64_t>(static_cast<double>(o.rate) * o.seconds);
     std::uint64_t sent = 0;
